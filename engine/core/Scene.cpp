@@ -1,0 +1,14 @@
+#include "engine/core/Scene.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+namespace corvane {
+
+std::vector<GameObject*> Scene::rootObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace corvane
