@@ -28,6 +28,7 @@ void Routine::step(double scaledDt, double unscaledDt) {
         case Wait::None:
         case Wait::Frame:
             p.lastDelta = scaledDt;
+            p.lastUnscaledDelta = unscaledDt;
             break;
         case Wait::Seconds:
             p.remaining -= p.unscaled ? unscaledDt : scaledDt;

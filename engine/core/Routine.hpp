@@ -27,7 +27,8 @@ public:
         double remaining = 0;
         bool unscaled = false;
         std::function<bool()> condition;
-        double lastDelta = 0;  // the frame duration handed back to `co_await nextFrame()`
+        double lastDelta = 0;          // the scaled frame duration handed back by `co_await nextFrame()`
+        double lastUnscaledDelta = 0;  // the same, unscaled
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -66,17 +67,22 @@ private:
     Handle handle_;
 };
 
-// Resumes on the next frame; evaluates to that frame's (scaled) duration.
+// Resumes on the next frame; evaluates to that frame's duration (scaled, or unscaled).
 struct NextFrame {
+    bool unscaled = false;
     Routine::promise_type* promise = nullptr;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
         promise = &h.promise();
         promise->wait = Routine::Wait::Frame;
     }
-    double await_resume() const noexcept { return promise ? promise->lastDelta : 0; }
+    double await_resume() const noexcept {
+        if (!promise) return 0;
+        return unscaled ? promise->lastUnscaledDelta : promise->lastDelta;
+    }
 };
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() { return {false}; }
+inline NextFrame nextUnscaledFrame() { return {true}; }
 
 // Resumes in the first frame by which `duration` seconds have passed since the wait began.
 struct WaitSeconds {
