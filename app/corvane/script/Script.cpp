@@ -1,0 +1,134 @@
+#include "app/corvane/script/Script.hpp"
+
+#include <charconv>
+#include <map>
+
+namespace corvane::script {
+namespace {
+
+struct Shape {
+    int minArgs;
+    int maxArgs;  // -1: any
+};
+
+// Argument counts of the conditions (after the verb).
+const std::map<std::string, Shape, std::less<>>& conditionShapes() {
+    static const std::map<std::string, Shape, std::less<>> shapes = {
+        {"scene", {1, 1}}, {"text", {2, 2}},    {"active", {1, 1}}, {"pref", {2, 2}},
+        {"life", {1, 1}},  {"drawing", {1, 1}}, {"log", {1, 1}},
+    };
+    return shapes;
+}
+
+const std::map<std::string, Shape, std::less<>>& commandShapes() {
+    static const std::map<std::string, Shape, std::less<>> shapes = {
+        {"wait", {1, 1}},       {"tap", {2, 2}},   {"press", {1, 1}},  {"tapobject", {1, 1}}, {"drag", {2, 2}},
+        {"until", {2, -1}},     {"expect", {2, -1}}, {"screenshot", {1, 1}}, {"state", {1, 1}},
+    };
+    return shapes;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::variant<Condition, std::string> parseCondition(const std::vector<std::string>& words) {
+    if (words.empty()) return std::string("a condition is missing");
+    auto it = conditionShapes().find(words[0]);
+    if (it == conditionShapes().end()) return "unknown condition \"" + words[0] + "\"";
+    int n = static_cast<int>(words.size()) - 1;
+    if (n < it->second.minArgs || n > it->second.maxArgs)
+        return "condition \"" + words[0] + "\" takes " + std::to_string(it->second.minArgs) + " argument(s)";
+    return Condition{words[0], {words.begin() + 1, words.end()}};
+}
+
+}  // namespace
+
+std::variant<std::vector<std::string>, std::string> tokenize(std::string_view line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        std::string word;
+        if (c == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    word += line[i++];
+                } else if (d == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += d;
+                }
+            }
+            if (!closed) return std::string("unterminated quote");
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::variant<std::vector<Command>, ParseError> parse(std::string_view text) {
+    std::vector<Command> commands;
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        pos = end + 1;
+        ++lineNo;
+
+        auto tokens = tokenize(line);
+        if (auto* err = std::get_if<std::string>(&tokens)) return ParseError{lineNo, *err};
+        auto& words = std::get<std::vector<std::string>>(tokens);
+        if (words.empty()) continue;
+
+        Command cmd;
+        cmd.line = lineNo;
+        cmd.source = std::string(line);
+        cmd.verb = words[0];
+        auto shape = commandShapes().find(cmd.verb);
+        if (shape == commandShapes().end()) return ParseError{lineNo, "unknown command \"" + cmd.verb + "\""};
+        int n = static_cast<int>(words.size()) - 1;
+        if (n < shape->second.minArgs || (shape->second.maxArgs >= 0 && n > shape->second.maxArgs))
+            return ParseError{lineNo, "wrong number of arguments for \"" + cmd.verb + "\""};
+        cmd.args.assign(words.begin() + 1, words.end());
+
+        if (cmd.verb == "wait") {
+            if (!parseNumber(cmd.args[0], cmd.seconds) || cmd.seconds < 0)
+                return ParseError{lineNo, "wait expects seconds, got \"" + cmd.args[0] + "\""};
+        } else if (cmd.verb == "tap") {
+            double x, y;
+            if (!parseNumber(cmd.args[0], x) || !parseNumber(cmd.args[1], y))
+                return ParseError{lineNo, "tap expects two numbers"};
+        } else if (cmd.verb == "until" || cmd.verb == "expect") {
+            std::vector<std::string> condWords = cmd.args;
+            if (cmd.verb == "until") {
+                if (!parseNumber(condWords.back(), cmd.seconds) || cmd.seconds < 0)
+                    return ParseError{lineNo, "until expects a timeout in seconds last, got \"" + condWords.back() + "\""};
+                condWords.pop_back();
+            }
+            auto cond = parseCondition(condWords);
+            if (auto* err = std::get_if<std::string>(&cond)) return ParseError{lineNo, *err};
+            cmd.condition = std::get<Condition>(cond);
+        }
+        commands.push_back(std::move(cmd));
+    }
+    return commands;
+}
+
+}  // namespace corvane::script

@@ -1,0 +1,36 @@
+// Runs a parsed playthrough script against the game on the fixed clock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/corvane/script/Script.hpp"
+
+namespace corvane::script {
+
+// What a script acts on. Actions return an empty string on success, else why they failed.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    virtual void stepFrame() = 0;
+    virtual double frameDuration() const = 0;
+    virtual std::string tap(double x, double y) = 0;
+    virtual std::string press(const std::string& name) = 0;
+    virtual std::string tapObject(const std::string& name) = 0;
+    virtual std::string drag(const std::string& item, const std::string& target) = 0;
+    virtual std::string screenshot(const std::string& file) = 0;
+    virtual std::string writeState(const std::string& file) = 0;
+    // Whether `condition` holds now; on false `seen` tells what was found instead.
+    virtual bool holds(const Condition& condition, std::string& seen) = 0;
+};
+
+struct RunResult {
+    bool ok = true;
+    int line = 0;
+    std::string message;  // "line N: <source>: <why>" when not ok
+};
+
+RunResult run(const std::vector<Command>& commands, ScriptHost& host);
+
+}  // namespace corvane::script

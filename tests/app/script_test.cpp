@@ -1,0 +1,126 @@
+// Script parsing and running against a scripted host.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/corvane/script/ScriptRunner.hpp"
+
+namespace corvane::script {
+namespace {
+
+TEST(ScriptParseTest, AcceptsEveryCommandAndCondition) {
+    const char* text = R"(# a comment line
+wait 2.5
+tap 320 568   # trailing comment
+press Canvas/Panel/ButtonNext
+tapobject Easel
+drag apple GirlHand
+until scene "MainScene" 10
+expect text MsgText "Hello, \"you\""
+expect active Header
+expect pref CORVANE_KEY_DAY 1
+expect life 3
+expect drawing Watching
+expect log "girl_text:Hi"
+screenshot out.png
+state out.json
+)";
+    auto parsed = parse(text);
+    ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
+    auto& cmds = std::get<std::vector<Command>>(parsed);
+    ASSERT_EQ(cmds.size(), 14u);
+    EXPECT_EQ(cmds[0].line, 2);
+    EXPECT_DOUBLE_EQ(cmds[0].seconds, 2.5);
+    EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"320", "568"}));
+    EXPECT_EQ(cmds[5].condition->verb, "scene");
+    EXPECT_EQ(cmds[5].condition->args, (std::vector<std::string>{"MainScene"}));
+    EXPECT_DOUBLE_EQ(cmds[5].seconds, 10);
+    EXPECT_EQ(cmds[6].condition->args, (std::vector<std::string>{"MsgText", "Hello, \"you\""}));
+}
+
+TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3", 2, "unknown command \"jump\""},
+        {"wait soon", 1, "wait expects seconds"},
+        {"\n\ntap 1", 3, "wrong number of arguments"},
+        {"until scene Title", 1, "timeout"},
+        {"expect colour red", 1, "unknown condition"},
+        {"expect text A", 1, "takes 2"},
+        {"expect log \"open", 1, "unterminated quote"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = parse(c.text);
+        ASSERT_TRUE(std::holds_alternative<ParseError>(parsed)) << c.text;
+        auto& e = std::get<ParseError>(parsed);
+        EXPECT_EQ(e.line, c.line) << c.text;
+        EXPECT_NE(e.message.find(c.fragment), std::string::npos) << e.message;
+    }
+}
+
+// A host whose only state is a clock and a flag that turns true at a set time.
+class ClockHost : public ScriptHost {
+public:
+    int frames = 0;
+    int readyAtFrame = 30;
+    std::vector<std::string> actions;
+
+    void stepFrame() override { ++frames; }
+    double frameDuration() const override { return 1.0 / 60.0; }
+    std::string tap(double x, double y) override { return record("tap"); }
+    std::string press(const std::string& name) override { return name == "Missing" ? "no such button" : record("press"); }
+    std::string tapObject(const std::string&) override { return record("tapobject"); }
+    std::string drag(const std::string&, const std::string&) override { return record("drag"); }
+    std::string screenshot(const std::string&) override { return record("screenshot"); }
+    std::string writeState(const std::string&) override { return record("state"); }
+    bool holds(const Condition& c, std::string& seen) override {
+        seen = "frame " + std::to_string(frames);
+        return c.verb == "scene" && frames >= readyAtFrame;
+    }
+
+private:
+    std::string record(const char* what) {
+        actions.push_back(what);
+        return {};
+    }
+};
+
+RunResult runText(const char* text, ClockHost& host) {
+    auto parsed = parse(text);
+    return run(std::get<std::vector<Command>>(parsed), host);
+}
+
+TEST(ScriptRunTest, WaitStepsWholeFramesAndUntilStopsAsSoonAsTheConditionHolds) {
+    ClockHost host;
+    EXPECT_TRUE(runText("wait 0.25\nuntil scene Main 2\npress Go", host).ok);
+    EXPECT_EQ(host.frames, 30) << "15 frames of wait, then until stops the frame the condition holds";
+    EXPECT_EQ(host.actions, (std::vector<std::string>{"press"}));
+}
+
+TEST(ScriptRunTest, FailureNamesTheLineAndStopsTheScript) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"wait 0.1\nuntil scene Main 0.2\npress Go", 2, "still false after 0.2 s"},
+        {"press Missing\nscreenshot a.png", 1, "no such button"},
+        {"expect scene Main", 1, "expectation failed (frame 0)"},
+    };
+    for (const Case& c : cases) {
+        ClockHost host;
+        RunResult r = runText(c.text, host);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
+        EXPECT_TRUE(host.actions.empty()) << "nothing after the failing line runs";
+    }
+}
+
+}  // namespace
+}  // namespace corvane::script
