@@ -1,0 +1,112 @@
+#include "engine/render/RenderList.hpp"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/AmbientLight.hpp"
+#include "engine/render/Drawable.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/RenderRegistry.hpp"
+#include "engine/render/RenderTexture.hpp"
+#include "engine/render/SpriteMask.hpp"
+
+namespace corvane {
+
+glm::vec2 QuadContext::imagePixels(std::string_view sprite, std::string_view renderTexture, float pixelsPerUnit) const {
+    if (!renderTexture.empty()) {
+        if (RenderTexture* t = registry.findRenderTexture(renderTexture)) return glm::vec2(t->size());
+    } else if (!sprite.empty() && options.imageSize) {
+        if (auto size = options.imageSize(sprite)) return *size;
+    }
+    return glm::vec2(pixelsPerUnit > 0 ? pixelsPerUnit : 1.f);
+}
+
+namespace {
+
+bool drawnBy(const Component& c, const Camera& camera) {
+    return c.isActiveAndEnabled() && camera.seesLayer(c.gameObject().layer());
+}
+
+glm::vec3 ambientOn(const RenderRegistry& registry, int layer) {
+    glm::vec3 sum(0);
+    for (const AmbientLight* a : registry.ambientLights())
+        if (a->isActiveAndEnabled() && layerInMask(layer, a->cullingMask)) {
+            Color c = a->color();
+            sum += glm::vec3(c.r, c.g, c.b) * a->intensity;
+        }
+    return sum;
+}
+
+}  // namespace
+
+RenderList buildRenderList(const Camera& camera, const RenderListOptions& options) {
+    const RenderRegistry& registry = camera.world().subsystem<RenderRegistry>();
+    RenderList list;
+    list.camera = &camera;
+    list.view = camera.view();
+    list.clearFlags = camera.clearFlags;
+    list.backgroundColor = camera.backgroundColor;
+    list.targetTexture = camera.targetTexture;
+    QuadContext context{list.view, registry, options};
+
+    for (const Light* light : registry.lights()) {
+        if (list.lights.size() == RenderList::kMaxLights) break;
+        if (light->isActiveAndEnabled() && light->intensity > 0 && (light->cullingMask & camera.cullingMask) != 0)
+            list.lights.push_back(RenderLight::from(*light));
+    }
+    for (const SpriteMask* mask : registry.masks()) {
+        if (list.masks.size() == RenderList::kMaxMasks) break;
+        if (!drawnBy(*mask, camera)) continue;
+        glm::vec2 pixels = context.imagePixels(mask->sprite, {}, mask->quad.pixelsPerUnit);
+        list.masks.push_back({mask, mask->transform().localToWorldMatrix() * mask->quad.localMatrix(pixels),
+                              mask->sprite, mask->alphaCutoff});
+    }
+
+    for (const Drawable* drawable : registry.drawables()) {
+        if (!drawnBy(*drawable, camera)) continue;
+        std::size_t first = list.items.size();
+        drawable->appendQuads(context, list.items);
+        int layer = drawable->gameObject().layer();
+        float depth = list.view.worldToView(drawable->transform().position()).z;
+
+        std::uint32_t lightBits = 0;
+        glm::vec3 ambient(0);
+        if (drawable->lit) {
+            for (std::size_t i = 0; i < list.lights.size(); ++i)
+                if (layerInMask(layer, list.lights[i].cullingMask)) lightBits |= 1u << i;
+            ambient = ambientOn(registry, layer);
+        }
+        std::uint32_t maskBits = 0;
+        if (drawable->maskInteraction != MaskInteraction::None)
+            for (std::size_t i = 0; i < list.masks.size(); ++i)
+                if (list.masks[i].source->covers(drawable->sortingLayer, drawable->sortingOrder)) maskBits |= 1u << i;
+        // Visible only inside masks, with none covering it: nothing to draw.
+        if (drawable->maskInteraction == MaskInteraction::VisibleInsideMask && maskBits == 0) {
+            list.items.resize(first);
+            continue;
+        }
+        for (std::size_t i = first; i < list.items.size(); ++i) {
+            RenderItem& item = list.items[i];
+            item.lit = drawable->lit;
+            item.ambient = ambient;
+            item.lights = lightBits;
+            item.maskInteraction = drawable->maskInteraction;
+            item.masks = maskBits;
+            item.sortingLayer = drawable->sortingLayer;
+            item.sortingOrder = drawable->sortingOrder;
+            item.depth = depth;
+        }
+    }
+
+    std::stable_sort(list.items.begin(), list.items.end(), [](const RenderItem& a, const RenderItem& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.source != b.source) return a.source->instanceId() < b.source->instanceId();
+        return a.part < b.part;
+    });
+    return list;
+}
+
+}  // namespace corvane
