@@ -1,0 +1,38 @@
+// The platform of the desktop executable: the desktop services over one data folder.
+#pragma once
+
+#include "engine/platform/desktop/DesktopServices.hpp"
+
+namespace corvane {
+
+class DesktopPlatform : public Platform {
+public:
+    explicit DesktopPlatform(DataFolder folder) : folder_(std::move(folder)) {}
+
+    const DataFolder& dataFolder() const override { return folder_; }
+    DeviceInfo& device() override { return device_; }
+    Vibration& vibration() override { return vibration_; }
+    UrlOpener& urls() override { return urls_; }
+    ScreenCapture& screenCapture() override { return capture_; }
+    Share& share() override { return share_; }
+    PushMessaging& push() override { return push_; }
+    Analytics& analytics() override { return analytics_; }
+    ReviewService& review() override { return review_; }
+    WallClock& clock() override { return clock_; }
+    Environment& environment() override { return environment_; }
+
+private:
+    DataFolder folder_;
+    DesktopEnvironment environment_;
+    DesktopDeviceInfo device_{environment_};
+    DesktopVibration vibration_;
+    DesktopUrlOpener urls_;
+    ScreenCapture capture_{folder_};
+    DesktopShare share_{folder_};
+    PushMessaging push_;  // no push service reaches a desktop: nothing is ever delivered
+    DesktopAnalytics analytics_;
+    DesktopReviewService review_;
+    DesktopClock clock_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,52 @@
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "engine/log/Log.hpp"
+#include "engine/platform/desktop/DesktopServices.hpp"
+
+namespace corvane {
+namespace {
+
+// The first "share/share-N.txt" that does not exist yet, so earlier shares are kept.
+std::string nextShareStem(const DataFolder& folder) {
+    for (int n = 1;; ++n) {
+        std::string stem = "share/share-" + std::to_string(n);
+        std::error_code ec;
+        if (!std::filesystem::exists(folder.root() / (stem + ".txt"), ec)) return stem;
+    }
+}
+
+}  // namespace
+
+void DesktopShare::share(const ShareRequest& request) {
+    std::string stem = nextShareStem(folder_);
+    std::optional<std::filesystem::path> textFile = folder_.prepareFile(stem + ".txt");
+    if (!textFile) return;
+    {
+        std::ofstream out(*textFile, std::ios::binary);
+        out << request.text;
+        if (!request.link.empty()) out << '\n' << request.link << '\n';
+        if (!out) {
+            Log::error("share: cannot write " + textFile->string());
+            return;
+        }
+    }
+    Log::info("share: text written to " + textFile->string());
+
+    if (!request.image) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*request.image, ec)) {
+        Log::warning("share: image " + request.image->string() + " does not exist; shared the text only");
+        return;
+    }
+    std::filesystem::path imageFile = folder_.root() / (stem + request.image->extension().string());
+    std::filesystem::copy_file(*request.image, imageFile, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        Log::error("share: cannot copy " + request.image->string() + " to " + imageFile.string() + ": " + ec.message());
+        return;
+    }
+    Log::info("share: image written to " + imageFile.string());
+}
+
+}  // namespace corvane

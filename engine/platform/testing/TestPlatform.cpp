@@ -1,0 +1,44 @@
+#include "engine/platform/testing/TestPlatform.hpp"
+
+#include <system_error>
+
+namespace corvane {
+namespace {
+
+std::filesystem::path defaultTestFolder() {
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    return (ec ? std::filesystem::path("/tmp") : temp) / "corvane-test";
+}
+
+}  // namespace
+
+std::optional<std::string> TestEnvironment::get(std::string_view name) const {
+    auto it = values_.find(name);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void TestReviewService::requestReview(Done done) {
+    ++requests;
+    haveTicket_ = available && requestSucceeds;
+    if (done) done(haveTicket_);
+}
+
+void TestReviewService::launchReview(Done done) {
+    ++launches;
+    bool ok = haveTicket_ && launchSucceeds;
+    haveTicket_ = false;
+    if (done) done(ok);
+}
+
+TestPlatform::TestPlatform() : TestPlatform(DataFolder(defaultTestFolder())) {}
+
+TestPlatform::TestPlatform(DataFolder folder) : folder_(std::move(folder)) {
+    capture_.setWriter([this](const std::filesystem::path& file) {
+        captures.push_back(file);
+        return true;
+    });
+}
+
+}  // namespace corvane

@@ -1,0 +1,100 @@
+// The key-value preference store: integers, floats and strings by key, kept in a SQLite database
+// in the user's data folder.
+//
+// Writes change the in-memory view at once (reads see them) and reach the file only on `flush()`,
+// which commits every pending change in one transaction. Call it at save points, on suspend, and
+// it runs on destruction. A crash therefore loses at most the writes since the last flush and never
+// damages what was committed: the database uses a rollback journal with synchronous=FULL, so an
+// interrupted commit is rolled back when the file is next opened. (A rollback journal rather than
+// WAL: flushes are rare and small, and the store stays one file at rest, which is what gets moved
+// aside or copied.)
+//
+// Failures are logged, never thrown: a value of another type than asked reads as the default; a
+// corrupt or unreadable file is moved aside ("<file>.corrupt-N") and a fresh store starts; when no
+// file can be used at all the store keeps working in memory.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace corvane {
+
+class DataFolder;
+
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    // The database's file name inside the data folder.
+    static constexpr std::string_view kFileName = "preferences.sqlite";
+
+    // A store in memory only; nothing survives it.
+    PreferenceStore();
+    // The store in `file`, created when missing.
+    explicit PreferenceStore(const std::filesystem::path& file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The process-wide store: the one installed, else the one opened in the data folder, else (after
+    // logging once) an in-memory one.
+    static PreferenceStore& instance();
+    // Opens the process-wide store in `folder` on the first call; later calls return it unchanged.
+    // It is flushed and closed at orderly exit.
+    static PreferenceStore& openInstance(const DataFolder& folder);
+    // Makes `store` the process-wide one (tests); nullptr goes back to the opened one.
+    static void install(PreferenceStore* store);
+
+    int getInt(std::string_view key, int def = 0) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view def = {}) const;
+    void setInt(std::string_view key, int value);
+    // NaN is refused (logged): the database cannot hold it.
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Commits every pending change in one transaction. False (logged) when the commit failed; the
+    // changes then stay pending for the next flush.
+    bool flush();
+    bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+
+    // Every key in order, and its value, for state dumps.
+    std::vector<std::string> keys() const;
+    std::optional<Value> value(std::string_view key) const;
+
+    // The database file; empty while the store is in memory.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    enum class OpenResult { Ok, Damaged, Unavailable };
+
+    OpenResult openDatabase(const std::string& name, std::string& why);
+    void closeDatabase();
+    void openInMemory();
+    void set(std::string_view key, Value value);
+    template <class T>
+    std::optional<T> typed(std::string_view key) const;
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;  // keys whose row must be written or deleted
+    bool clearAll_ = false;                     // every row goes before the dirty keys are written
+};
+
+}  // namespace corvane

@@ -1,0 +1,342 @@
+// The preference store: typed values with defaults, pending writes and flush, restarts, damaged
+// files, and a writer killed at random moments that must never leave a torn or mixed store behind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <random>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/log/Log.hpp"
+#include "engine/prefs/PreferenceStore.hpp"
+#include "tools/ScratchDir.hpp"
+#include "tools/prefs_crash_generation.hpp"
+
+extern char** environ;
+
+namespace corvane {
+namespace {
+
+using Value = PreferenceStore::Value;
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    ScratchDir dir;
+    std::filesystem::path file = dir / "preferences.sqlite";
+};
+
+TEST_F(PreferenceStoreTest, EachTypeReadsBackAsItselfAndOtherTypesReadAsTheDefault) {
+    PreferenceStore store;
+    store.setInt("i", -42);
+    store.setFloat("f", 0.75f);
+    store.setString("s", "text");
+
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        std::string asString;
+    };
+    // Defaults are 7, 9.5 and "def"; a key read as its own type gives its value.
+    const std::vector<Case> cases = {
+        {"i", -42, 9.5f, "def"},
+        {"f", 7, 0.75f, "def"},
+        {"s", 7, 9.5f, "text"},
+        {"missing", 7, 9.5f, "def"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(store.getInt(c.key, 7), c.asInt) << c.key;
+        EXPECT_EQ(store.getFloat(c.key, 9.5f), c.asFloat) << c.key;
+        EXPECT_EQ(store.getString(c.key, "def"), c.asString) << c.key;
+        // Two of the three reads of a stored key ask for the wrong type; a missing key is silent.
+        std::size_t warnings = 0;
+        for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
+        EXPECT_EQ(warnings, std::string(c.key) == "missing" ? 0u : 2u) << c.key;
+    }
+
+    // Writing another type replaces the value and its type.
+    store.setString("i", "now text");
+    LogCapture log;
+    EXPECT_EQ(store.getInt("i", 7), 7);
+    EXPECT_EQ(store.getString("i"), "now text");
+}
+
+TEST_F(PreferenceStoreTest, FlushedValuesSurviveARestartWithTheirTypes) {
+    const std::string awkwardKey = "k'); DROP TABLE prefs; --";
+    const std::string withNul("a\0b", 3);
+    {
+        PreferenceStore store(file);
+        store.setInt("CORVANE_KEY_DAY", 3);
+        store.setInt("big", 2147483647);
+        store.setFloat("CORVANE_KEY_SETTING_BGM", 1.0f);
+        store.setFloat("third", 1.0f / 3.0f);
+        store.setString("CORVANE_KEY_END_SCENARIO", "");
+        store.setString(awkwardKey, "\"quoted\" ' value");
+        store.setString("nul", withNul);
+        store.setString("日本語", "こんにちは");
+        ASSERT_TRUE(store.flush());
+        EXPECT_FALSE(store.hasPendingChanges());
+    }
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.value("CORVANE_KEY_DAY"), std::optional<Value>(3));
+    EXPECT_EQ(reopened.value("big"), std::optional<Value>(2147483647));
+    // 1.0 stays a float: it is not read back as the integer 1.
+    EXPECT_EQ(reopened.value("CORVANE_KEY_SETTING_BGM"), std::optional<Value>(1.0f));
+    EXPECT_EQ(reopened.getFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(reopened.value("CORVANE_KEY_END_SCENARIO"), std::optional<Value>(std::string()));
+    EXPECT_EQ(reopened.getString(awkwardKey), "\"quoted\" ' value");
+    EXPECT_EQ(reopened.getString("nul"), withNul);
+    EXPECT_EQ(reopened.getString("日本語"), "こんにちは");
+    EXPECT_EQ(reopened.keys().size(), 8u);
+}
+
+TEST_F(PreferenceStoreTest, WritesWaitForFlushButReadsSeeThemAtOnce) {
+    PreferenceStore store(file);
+    store.setInt("a", 1);
+    store.setInt("b", 2);
+    ASSERT_TRUE(store.flush());
+
+    store.setInt("a", 10);
+    store.deleteKey("b");
+    store.setString("c", "new");
+    EXPECT_EQ(store.getInt("a"), 10);
+    EXPECT_FALSE(store.hasKey("b"));
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"a", "c"}));
+    {
+        // Another reader of the file still sees only what was flushed.
+        PreferenceStore other(file);
+        EXPECT_EQ(other.getInt("a"), 1);
+        EXPECT_EQ(other.getInt("b"), 2);
+        EXPECT_FALSE(other.hasKey("c"));
+    }
+    ASSERT_TRUE(store.flush());
+    PreferenceStore after(file);
+    EXPECT_EQ(after.keys(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(after.getInt("a"), 10);
+}
+
+TEST_F(PreferenceStoreTest, DeleteAllThenWritesKeepsOnlyTheNewKeys) {
+    {
+        PreferenceStore store(file);
+        store.setInt("old1", 1);
+        store.setString("old2", "x");
+        ASSERT_TRUE(store.flush());
+        store.deleteAll();
+        EXPECT_TRUE(store.keys().empty());
+        store.setInt("fresh", 5);
+        store.deleteKey("old1");  // already gone: no effect
+    }  // destruction flushes
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.keys(), std::vector<std::string>{"fresh"});
+    EXPECT_EQ(reopened.getInt("fresh"), 5);
+}
+
+TEST_F(PreferenceStoreTest, NaNIsRefusedAndTheOldValueKept) {
+    PreferenceStore store;
+    store.setFloat("v", 0.5f);
+    LogCapture log;
+    store.setFloat("v", std::nanf(""));
+    EXPECT_EQ(store.getFloat("v"), 0.5f);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "NaN"));
+}
+
+// A damaged file is moved aside untouched and a working, empty store takes its place.
+TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    auto validStore = [](const std::filesystem::path& f) {
+        PreferenceStore store(f);
+        for (int i = 0; i < 200; ++i) store.setString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+        ASSERT_TRUE(store.flush());
+    };
+    auto overwrite = [](const std::filesystem::path& f, std::size_t offset, std::size_t count) {
+        std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp(static_cast<std::streamoff>(offset));
+        io << std::string(count, '\x5a');
+    };
+    const std::vector<Case> cases = {
+        {"not a database", [](auto& f) { writeFile(f, "these are not the bytes of a database\n"); }},
+        {"header overwritten", [&](auto& f) { validStore(f); overwrite(f, 0, 100); }},
+        {"pages overwritten", [&](auto& f) { validStore(f); overwrite(f, 4096 + 100, 8000); }},
+        {"truncated", [&](auto& f) { validStore(f); std::filesystem::resize_file(f, 4096 * 3 + 17); }},
+        {"a folder", [](auto& f) { std::filesystem::create_directory(f); }},
+        {"another program's table", [](auto& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.string().c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, payload BLOB)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir caseDir;
+        std::filesystem::path f = caseDir / "preferences.sqlite";
+        c.damage(f);
+        std::filesystem::path aside = f.string() + ".corrupt-1";
+        std::string before = std::filesystem::is_regular_file(f) ? readFile(f) : "";
+
+        LogCapture log;
+        {
+            PreferenceStore store(f);
+            EXPECT_EQ(store.file(), f);
+            EXPECT_TRUE(store.keys().empty());
+            store.setInt("after", 1);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(log.contains(LogLevel::Error, "moved the unusable database to " + aside.string()));
+        ASSERT_TRUE(std::filesystem::exists(aside));
+        if (std::filesystem::is_regular_file(aside)) {
+            EXPECT_EQ(readFile(aside), before);
+        }
+        PreferenceStore reopened(f);
+        EXPECT_EQ(reopened.getInt("after"), 1);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AFolderThatCannotHoldTheFileLeavesAWorkingStoreInMemory) {
+    LogCapture log;
+    PreferenceStore store(dir / "missing" / "folder" / "preferences.sqlite");
+    EXPECT_TRUE(store.file().empty());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "nothing will be saved"));
+    store.setInt("k", 4);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.getInt("k"), 4);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+TEST_F(PreferenceStoreTest, InstalledStoreIsTheProcessWideOne) {
+    PreferenceStore mine;
+    PreferenceStore::install(&mine);
+    PreferenceStore::instance().setInt("seen", 1);
+    EXPECT_EQ(mine.getInt("seen"), 1);
+    PreferenceStore::install(nullptr);
+    LogCapture log;  // the in-memory fallback is announced once
+    EXPECT_NE(&PreferenceStore::instance(), &mine);
+}
+
+// --- crashes ---
+
+class CrashWriter {
+public:
+    CrashWriter(const std::filesystem::path& file, const char* mode) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        std::string program = CORVANE_PREFS_CRASH_WRITER, path = file.string(), m = mode;
+        char* argv[] = {program.data(), path.data(), m.data(), nullptr};
+        int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        out_ = fds[0];
+        if (rc != 0) throw std::runtime_error("cannot start " + program);
+    }
+    ~CrashWriter() {
+        if (pid_ > 0) kill();
+        close(out_);
+    }
+
+    // The next line the writer reports; empty when it ended or said nothing for ten seconds.
+    std::string nextLine() {
+        for (;;) {
+            if (auto end = buffer_.find('\n'); end != std::string::npos) {
+                std::string line = buffer_.substr(0, end);
+                buffer_.erase(0, end + 1);
+                return line;
+            }
+            pollfd p{out_, POLLIN, 0};
+            if (poll(&p, 1, 10000) <= 0 || !readSome()) return {};
+        }
+    }
+
+    // Kills the writer with SIGKILL and returns every complete line it wrote but was not read yet.
+    std::vector<std::string> kill() {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        while (readSome()) {
+        }
+        std::vector<std::string> lines;
+        for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos; buffer_.erase(0, end + 1))
+            lines.push_back(buffer_.substr(0, end));
+        return lines;
+    }
+
+private:
+    bool readSome() {
+        char chunk[4096];
+        ssize_t n = read(out_, chunk, sizeof chunk);
+        if (n <= 0) return false;
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string buffer_;
+};
+
+TEST_F(PreferenceStoreTest, KillingAWriterAtRandomMomentsNeverLosesFlushedDataOrMixesGenerations) {
+    constexpr int kKills = 200;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
+
+    int previous = 0;
+    for (int round = 0; round < kKills; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        CrashWriter writer(file, "loop");
+        std::string first = writer.nextLine();
+        ASSERT_FALSE(first.empty()) << "the writer reported no flush";
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        std::vector<std::string> rest = writer.kill();
+        int lastReported = std::stoi(rest.empty() ? first : rest.back());
+
+        LogCapture log;
+        PreferenceStore store(file);
+        ASSERT_EQ(store.file(), file);
+        for (const auto& line : log.lines()) EXPECT_LT(line.level, LogLevel::Warning) << line.text;
+        int stored = crashtest::storedGeneration(store);
+        // The generation being flushed when the kill came may or may not have committed.
+        ASSERT_GE(stored, lastReported);
+        ASSERT_LE(stored, lastReported + 1);
+        ASSERT_GT(stored, previous);
+        ASSERT_EQ(crashtest::mismatch(store, stored), "");
+        previous = stored;
+    }
+}
+
+TEST_F(PreferenceStoreTest, WritesNotFlushedBeforeACrashAreLost) {
+    {
+        CrashWriter writer(file, "unflushed");
+        ASSERT_EQ(writer.nextLine(), "ready");
+        writer.kill();
+    }
+    PreferenceStore store(file);
+    EXPECT_EQ(crashtest::mismatch(store, 1), "");
+}
+
+}  // namespace
+}  // namespace corvane
