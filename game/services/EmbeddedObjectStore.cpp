@@ -68,10 +68,10 @@ std::string positionOf(const std::string& text, size_t byte) {
 void EmbeddedObjectStore::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 EmbeddedObjectStore::EmbeddedObjectStore(std::filesystem::path databasePath, std::string seedName,
-                                         std::string seedJson, MainThreadPost post)
+                                         SeedSource seedSource, MainThreadPost post)
     : databasePath_(std::move(databasePath)),
       seedName_(std::move(seedName)),
-      seedJson_(std::move(seedJson)),
+      seedSource_(std::move(seedSource)),
       post_(std::move(post)) {}
 
 EmbeddedObjectStore::~EmbeddedObjectStore() = default;
@@ -93,6 +93,10 @@ void EmbeddedObjectStore::find(BackendQuery query, FindHandler done) {
 std::optional<std::string> EmbeddedObjectStore::ensureOpen() {
     if (openTried_) return openError_;
     openTried_ = true;
+    if (databasePath_.empty()) {
+        openError_ = "embedded store: no database file (the data folder cannot be used)";
+        return openError_;
+    }
     std::error_code ec;
     std::filesystem::create_directories(databasePath_.parent_path(), ec);
     sqlite3* raw = nullptr;
@@ -113,19 +117,20 @@ std::optional<std::string> EmbeddedObjectStore::ensureOpen() {
         db_.reset();
         return openError_;
     }
-    // A broken table leaves the topics empty; saving still works.
-    if (auto problem = seed()) Log::error(*problem);
-    seedJson_.clear();
-    seedJson_.shrink_to_fit();
+    // A missing or broken table leaves the topics as they were; saving still works.
+    std::optional<std::string> text = seedSource_ ? seedSource_() : std::nullopt;
+    if (!text) Log::error("embedded store: " + seedName_ + " could not be read; the topics stay as they were");
+    else if (auto problem = seed(*text)) Log::error(*problem);
+    seedSource_ = nullptr;
     return std::nullopt;
 }
 
-std::optional<std::string> EmbeddedObjectStore::seed() {
+std::optional<std::string> EmbeddedObjectStore::seed(const std::string& text) {
     nlohmann::ordered_json table;
     try {
-        table = nlohmann::ordered_json::parse(seedJson_, nullptr, true, true);
+        table = nlohmann::ordered_json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& e) {
-        return seedName_ + ": " + positionOf(seedJson_, e.byte == 0 ? 0 : e.byte - 1) +
+        return seedName_ + ": " + positionOf(text, e.byte == 0 ? 0 : e.byte - 1) +
                ": expected JSON (an object from class name to a list of objects)";
     }
     if (!table.is_object()) return seedName_ + ": expected an object from class name to a list of objects";

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/services/ObjectStore.hpp"
@@ -17,9 +19,12 @@ namespace corvane {
 
 class EmbeddedObjectStore : public ObjectStore {
 public:
-    // `seedName` names `seedJson` in error messages. The seed is a JSON object from class name to
-    // an array of field objects; its objects replace those of an earlier seed.
-    EmbeddedObjectStore(std::filesystem::path databasePath, std::string seedName, std::string seedJson,
+    // The shipped table: a JSON object from class name to a list of field objects (comments
+    // allowed), or none when it cannot be read. Called once, on the worker thread.
+    using SeedSource = std::function<std::optional<std::string>()>;
+
+    // `seedName` names the table in error messages; its objects replace those of an earlier seed.
+    EmbeddedObjectStore(std::filesystem::path databasePath, std::string seedName, SeedSource seedSource,
                         MainThreadPost post);
     ~EmbeddedObjectStore() override;
 
@@ -29,7 +34,7 @@ public:
 private:
     // Opens and seeds the database on first use; the reason when it cannot.
     std::optional<std::string> ensureOpen();
-    std::optional<std::string> seed();
+    std::optional<std::string> seed(const std::string& text);
     SaveOutcome saveNow(BackendObject object);
     FindOutcome findNow(const BackendQuery& query);
     std::string newObjectId();
@@ -40,7 +45,7 @@ private:
 
     const std::filesystem::path databasePath_;
     const std::string seedName_;
-    std::string seedJson_;
+    SeedSource seedSource_;
     MainThreadPost post_;
     // Worker thread only:
     std::unique_ptr<sqlite3, Closer> db_;

@@ -39,10 +39,11 @@ protected:
         store.reset();
         std::filesystem::remove_all(folder);
     }
-    void open(const std::string& seed, std::filesystem::path db = {}) {
+    void open(std::optional<std::string> seed, std::filesystem::path db = {}) {
         store.reset();
         store = std::make_unique<EmbeddedObjectStore>(db.empty() ? folder / "backend.sqlite" : db,
-                                                      "Topics/topics", seed, postTo(world));
+                                                      "Topics/topics", [seed] { return seed; },
+                                                      postTo(world));
     }
     SaveOutcome save(BackendObject object) {
         std::optional<SaveOutcome> got;
@@ -145,6 +146,11 @@ TEST_F(ServicesEmbeddedStore, ReopeningKeepsSavedObjectsAndRefreshesTheShippedTo
     ASSERT_EQ(saved.objects.size(), 1u);
     EXPECT_EQ(saved.objects[0].objectId, id);
     EXPECT_EQ(saved.objects[0].fields["n_playCnt"], 7);
+
+    LogCapture log;
+    open(std::nullopt);  // the shipped table is missing: the last topics stay
+    EXPECT_EQ(messages(find({"topic", "OsAnd", true, "version"})), std::vector<std::string>{"replaced"});
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Topics/topics could not be read"));
 }
 
 TEST_F(ServicesEmbeddedStore, ADamagedTopicTableIsLoggedWithItsPositionAndSavingStillWorks) {
