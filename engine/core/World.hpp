@@ -140,6 +140,12 @@ public:
     RoutineId startRoutine(Component& owner, Routine routine);
     void stopRoutine(RoutineId id);
     void stopRoutinesOf(Component& owner);
+    // Some routine is still running (waiting on a frame, a time or a condition).
+    bool hasRunningRoutines() const {
+        for (const auto& r : routines_)
+            if (!r->stopped) return true;
+        return false;
+    }
 
 private:
     friend class GameObject;

@@ -1,0 +1,127 @@
+#include "backends/sdl/app/SdlApp.hpp"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/core/FrameDemand.hpp"
+#include "engine/core/World.hpp"
+#include "engine/input/EventSystem.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/platform/ScreenCapture.hpp"
+#include "engine/render/ParticleEmitter.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/tween/TweenRunner.hpp"
+#include "engine/ui/TextReveal.hpp"
+
+namespace corvane::sdl {
+namespace {
+
+double secondsSince(std::uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// What animates without input, as far as the engine's own services go.
+bool engineAnimates(const World& world) {
+    if (world.hasRunningRoutines()) return true;
+    if (const auto* tweens = world.findSubsystem<TweenRunner>(); tweens && tweens->sequenceCount() > 0) return true;
+    if (const auto* events = world.findSubsystem<EventSystem>(); events && events->isPointerDown()) return true;
+    for (const TextReveal* reveal : world.findObjectsOfType<TextReveal>())
+        if (reveal->isPlaying()) return true;
+    for (const ParticleEmitter* emitter : world.findObjectsOfType<ParticleEmitter>())
+        if (emitter->isAlive()) return true;
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlApp> SdlApp::open(const SdlAppOptions& options, const Resources& resources) {
+    std::unique_ptr<SdlApp> app(new SdlApp());
+    app->options_ = options;
+    app->window_ = SdlWindow::open(options.window);
+    if (!app->window_) return nullptr;
+    SdlWindow* window = app->window_.get();
+    app->renderer_ = std::make_unique<GlRenderer>(resources, [window] { return window->drawableSize(); });
+    if (!app->renderer_->valid()) return nullptr;
+    app->lastFrame_ = SDL_GetPerformanceCounter();
+    return app;
+}
+
+SdlApp::~SdlApp() { detach(); }
+
+void SdlApp::attach(World& world) {
+    detach();
+    world_ = &world;
+    world.subsystem<RenderSystem>().attach(renderer_.get());
+    renderer_->provideFontMetrics(world);
+    world.subsystem<FrameDemand>().addSource(engineAnimates);
+}
+
+void SdlApp::detach() {
+    if (!world_) return;
+    world_->subsystem<RenderSystem>().attach(nullptr);
+    world_ = nullptr;
+}
+
+void SdlApp::provideScreenCapture(ScreenCapture& capture) {
+    capture.setWriter([this](const std::filesystem::path& file) { return renderer_->capture(file); });
+}
+
+bool SdlApp::worldNeedsFrames() const { return world_ && world_->subsystem<FrameDemand>().needsFrames(); }
+
+void SdlApp::pumpEvents(double waitSeconds) {
+    SDL_Event event;
+    bool have = waitSeconds > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(waitSeconds * 1000)) != 0
+                                : SDL_PollEvent(&event) != 0;
+    while (have) {
+        if (world_) {
+            switch (input_.handle(event, *world_, window_->pixelRatio(), glm::vec2(window_->drawableSize()))) {
+            case SdlInput::AppAction::Quit: quit_ = true; break;
+            case SdlInput::AppAction::ToggleFullscreen: window_->toggleFullscreen(); break;
+            case SdlInput::AppAction::None: break;
+            }
+        } else if (event.type == SDL_QUIT) {
+            quit_ = true;
+        }
+        have = SDL_PollEvent(&event) != 0;
+    }
+}
+
+void SdlApp::frame(double dt) {
+    if (!world_) return;
+    world_->step(dt);
+    window_->present();
+}
+
+bool SdlApp::runFrame() {
+    if (!worldNeedsFrames() && !input_.pointerHeld()) {
+        pumpEvents(options_.idleWaitSeconds);
+    } else {
+        // Without a display to wait on, keep to the frame rate instead of spinning.
+        if (!window_->synchronised() && options_.maxFramesPerSecond > 0) {
+            double left = 1.0 / options_.maxFramesPerSecond - secondsSince(lastFrame_);
+            if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+        }
+        pumpEvents(0);
+    }
+    if (quit_) return false;
+    double dt = std::clamp(secondsSince(lastFrame_), 0.0, options_.maxStepSeconds);
+    lastFrame_ = SDL_GetPerformanceCounter();
+    frame(dt);
+    return !quit_;
+}
+
+bool SdlApp::stepFrame(double dt) {
+    pumpEvents(0);
+    if (quit_) return false;
+    lastFrame_ = SDL_GetPerformanceCounter();
+    frame(dt);
+    return !quit_;
+}
+
+void SdlApp::run() {
+    while (runFrame()) {
+    }
+}
+
+}  // namespace corvane::sdl

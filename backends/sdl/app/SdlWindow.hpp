@@ -1,0 +1,57 @@
+// The game's window and its OpenGL 3.3 core context: resizable, high-DPI aware, fullscreen on
+// request (F11 toggles it), or hidden on SDL's offscreen driver, which still gives a real GL
+// context (Mesa's llvmpipe) for headless screenshots and tests.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace corvane::sdl {
+
+struct WindowOptions {
+    glm::ivec2 size{450, 800};  // in window points
+    bool fullscreen = false;
+    bool offscreen = false;
+    bool vsync = true;  // ignored offscreen
+    std::string title = "Corvane";
+};
+
+class SdlWindow {
+public:
+    // None, after logging why, when SDL, the window or the GL context cannot be had.
+    static std::unique_ptr<SdlWindow> open(const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    bool offscreen() const { return offscreen_; }
+    // Whether presenting waits for the display (so frames need no pacing of their own).
+    bool synchronised() const { return vsync_; }
+
+    // Size of the GL drawable in pixels, and of the window in points (they differ on high-DPI).
+    glm::ivec2 drawableSize() const;
+    glm::ivec2 windowSize() const;
+    // Drawable pixels per window point.
+    glm::vec2 pixelRatio() const;
+
+    bool fullscreen() const;
+    void setFullscreen(bool on);
+    void toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+    void present();
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool offscreen_ = false;
+    bool vsync_ = false;
+};
+
+}  // namespace corvane::sdl

@@ -1,0 +1,173 @@
+#include "backends/sdl/render/GlRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/overlay/ScreenOverlay.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderRegistry.hpp"
+#include "engine/render/RenderTexture.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/FontMetrics.hpp"
+#include "engine/ui/Letterbox.hpp"
+
+namespace corvane::sdl {
+namespace {
+
+// Pixels per world unit at `point` for a camera: how large world-space text shows.
+float pixelsPerWorldUnit(const CameraView& view, const glm::vec3& point) {
+    float z = view.worldToView(point).z;
+    if (z <= 0) return 1;
+    return view.pixelRect.w / (2 * z * std::tan(glm::radians(view.fieldOfView) * 0.5f));
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(const Resources& resources, std::function<glm::ivec2()> drawable)
+    : drawable_(std::move(drawable)),
+      textures_(resources),
+      materials_(resources),
+      fonts_(resources),
+      scene_(painter_, textures_, materials_, targets_),
+      ui_(painter_, textures_, materials_, fonts_) {}
+
+void GlRenderer::provideFontMetrics(World& world) {
+    world.subsystem<FontMetricsSource>().setProvider(
+        [this](std::string_view font, int size) { return fonts_.metrics(font, size); });
+}
+
+void GlRenderer::render(World& world) {
+    if (!valid()) return;
+    glm::ivec2 size = drawable_();
+    if (size.x <= 0 || size.y <= 0) return;
+    if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
+        frame_ = std::make_unique<Framebuffer>(size.x, size.y);
+        if (!frame_->complete()) {
+            frame_.reset();
+            return;
+        }
+    }
+    painter_.batch().resetStats();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    frame_->bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    RenderRegistry& registry = world.subsystem<RenderRegistry>();
+    targets_.prune(registry);
+    RenderListOptions options;
+    options.imageSize = [this](std::string_view sprite) { return textures_.pixelSize(sprite); };
+
+    std::vector<UiDrawItem> uiItems = collectUiDrawList(world);
+    std::vector<UiDrawItem> screenItems, worldItems;
+    for (const UiDrawItem& item : uiItems) (item.canvas->isScreenSpace() ? screenItems : worldItems).push_back(item);
+
+    for (Camera* camera : registry.camerasInRenderOrder()) {
+        RenderList list = buildRenderList(*camera, options);
+        if (list.targetTexture.empty()) {
+            frame_->bind();
+        } else {
+            Framebuffer* target = nullptr;
+            if (RenderTexture* texture = registry.findRenderTexture(list.targetTexture))
+                target = targets_.target(list.targetTexture, texture->size());
+            if (!target) continue;
+            target->bind();
+        }
+        scene_.draw(list);
+        // World-space canvases this camera sees, over its sprites.
+        for (size_t i = 0; i < worldItems.size();) {
+            Canvas* canvas = worldItems[i].canvas;
+            size_t end = i;
+            while (end < worldItems.size() && worldItems[end].canvas == canvas) ++end;
+            if (camera->seesLayer(canvas->gameObject().layer())) {
+                UiSpace space;
+                glm::mat4 toWorld = canvas->transform().localToWorldMatrix();
+                space.canvasToClip = list.view.viewProjection() * toWorld;
+                float worldScale = std::max(canvas->transform().lossyScale().x, 1e-6f);
+                space.pixelsPerUnit = worldScale * pixelsPerWorldUnit(list.view, canvas->transform().position());
+                const glm::vec4& r = list.view.pixelRect;
+                glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.z),
+                           static_cast<GLsizei>(r.w));
+                ui_.draw(std::span(worldItems).subspan(i, end - i), space);
+            }
+            i = end;
+        }
+    }
+
+    frame_->bind();
+    if (!screenItems.empty()) {
+        UiSpace space;
+        // Each root canvas letterboxes its own reference rectangle.
+        for (size_t i = 0; i < screenItems.size();) {
+            Canvas* canvas = screenItems[i].canvas;
+            size_t end = i;
+            while (end < screenItems.size() && screenItems[end].canvas == canvas) ++end;
+            Letterbox fit(canvas->referenceResolution, glm::vec2(size));
+            glm::mat4 screenToClip = glm::ortho(0.f, static_cast<float>(size.x), 0.f, static_cast<float>(size.y));
+            space.canvasToClip = screenToClip * glm::translate(glm::mat4(1), glm::vec3(fit.offset(), 0)) *
+                                 glm::scale(glm::mat4(1), glm::vec3(fit.scale(), fit.scale(), 1));
+            space.pixelsPerUnit = fit.scale();
+            space.clipScale = fit.scale();
+            space.clipOffset = fit.offset();
+            ui_.draw(std::span(screenItems).subspan(i, end - i), space);
+            i = end;
+        }
+    }
+    drawOverlay(world, size);
+    drawCalls_ = painter_.batch().drawCalls();
+    blitToWindow();
+}
+
+void GlRenderer::drawOverlay(World& world, glm::ivec2 size) {
+    const ScreenOverlay* overlay = world.findSubsystem<ScreenOverlay>();
+    if (!overlay || !overlay->visible()) return;
+    Color c = overlay->drawColor();
+    if (c.a <= 0) return;
+    painter_.begin(glm::ortho(0.f, 1.f, 0.f, 1.f));
+    const glm::vec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    painter_.quad(textures_.white().id(), corners, uvs, c.vec());
+    painter_.flush();
+}
+
+void GlRenderer::blitToWindow() const {
+    if (!frame_) return;
+    glm::ivec2 size = drawable_();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::optional<Image> GlRenderer::readFrame() const {
+    if (!frame_) return std::nullopt;
+    Image image;
+    image.width = frame_->width();
+    image.height = frame_->height();
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->id());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+bool GlRenderer::capture(const std::filesystem::path& pngFile) {
+    auto image = readFrame();
+    if (!image) {
+        Log::error("screenshot " + pngFile.string() + ": nothing has been drawn yet");
+        return false;
+    }
+    return savePng(*image, pngFile);
+}
+
+}  // namespace corvane::sdl

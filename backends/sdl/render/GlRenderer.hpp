@@ -1,0 +1,70 @@
+// The OpenGL 3.3 renderer of a world's frame. Every camera in the registry's order draws its render
+// list into its render texture or the frame; world-space canvases draw with the cameras that see
+// their layer; then the screen-space canvases, letterboxed; last the screen overlay over the whole
+// window. The frame is drawn into an offscreen framebuffer of the drawable's size and copied to the
+// window, so a capture reads the frame just drawn whatever the window did with its buffers.
+//
+// Needs a current GL 3.3 core context for its whole life.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "backends/sdl/gl/Framebuffer.hpp"
+#include "backends/sdl/image/Image.hpp"
+#include "backends/sdl/image/TextureLibrary.hpp"
+#include "backends/sdl/render/MaterialLibrary.hpp"
+#include "backends/sdl/render/Painter.hpp"
+#include "backends/sdl/render/RenderTargets.hpp"
+#include "backends/sdl/render/ScenePass.hpp"
+#include "backends/sdl/render/UiPass.hpp"
+#include "backends/sdl/text/FontLibrary.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace corvane {
+class Resources;
+}
+
+namespace corvane::sdl {
+
+class GlRenderer final : public Renderer {
+public:
+    // `drawable` reports the size in pixels of what the frame is shown on.
+    GlRenderer(const Resources& resources, std::function<glm::ivec2()> drawable);
+
+    // False when the shaders did not build (logged); nothing is drawn then.
+    bool valid() const { return painter_.valid(); }
+
+    void render(World& world) override;
+    bool capture(const std::filesystem::path& pngFile) override;
+    glm::ivec2 drawableSize() const override { return drawable_(); }
+
+    // The last drawn frame as pixels (opaque), none before the first frame.
+    std::optional<Image> readFrame() const;
+    // Copies the last drawn frame to the window's framebuffer.
+    void blitToWindow() const;
+
+    // Makes `world`'s texts measure with this renderer's fonts.
+    void provideFontMetrics(World& world);
+
+    TextureLibrary& textures() { return textures_; }
+    FontLibrary& fonts() { return fonts_; }
+    // Draw calls of the last frame.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void drawOverlay(World& world, glm::ivec2 size);
+
+    std::function<glm::ivec2()> drawable_;
+    Painter painter_;
+    TextureLibrary textures_;
+    MaterialLibrary materials_;
+    FontLibrary fonts_;
+    RenderTargets targets_;
+    ScenePass scene_;
+    UiPass ui_;
+    std::unique_ptr<Framebuffer> frame_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace corvane::sdl

@@ -1,0 +1,49 @@
+#include "backends/sdl/render/MaterialLibrary.hpp"
+
+#include <algorithm>
+
+#include "engine/log/Log.hpp"
+#include "engine/resources/JsonDocument.hpp"
+#include "engine/resources/Resources.hpp"
+
+namespace corvane::sdl {
+
+const MaterialLook& MaterialLibrary::look(std::string_view name) {
+    if (name.empty()) return default_;
+    auto it = looks_.find(name);
+    if (it == looks_.end()) it = looks_.emplace(std::string(name), load(name)).first;
+    return it->second;
+}
+
+MaterialLook MaterialLibrary::load(std::string_view name) const {
+    MaterialLook look;
+    auto text = resources_.loadText(name);
+    if (!text) {
+        Log::warning("material " + std::string(name) + " is missing; drawn with the default look");
+        return look;
+    }
+    std::string error;
+    auto doc = JsonDocument::parse(std::move(*text), std::string(name), error);
+    if (!doc || !doc->root().is_object()) {
+        Log::error(doc ? doc->where(JsonDocument::Pointer()) + ": a material is an object" : error);
+        return look;
+    }
+    const auto& root = doc->root();
+    using Pointer = JsonDocument::Pointer;
+    if (auto s = root.find("saturation"); s != root.end()) {
+        if (s->is_number())
+            look.saturation = std::clamp(s->get<float>(), 0.f, 1.f);
+        else
+            Log::error(doc->where(Pointer("/saturation")) + ": expected a number from 0 to 1");
+    }
+    if (auto c = root.find("color"); c != root.end()) {
+        auto parsed = c->is_string() ? Color::parseHex(c->get<std::string>()) : std::nullopt;
+        if (parsed)
+            look.color = *parsed;
+        else
+            Log::error(doc->where(Pointer("/color")) + ": expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
+    return look;
+}
+
+}  // namespace corvane::sdl

@@ -1,0 +1,39 @@
+// The drawing state shared by every pass of a frame: the sprite program, the triangle batch and
+// the current shading, flushed only when the shading actually changes.
+#pragma once
+
+#include <span>
+
+#include <glm/mat4x4.hpp>
+
+#include "backends/sdl/gl/TriangleBatch.hpp"
+#include "backends/sdl/render/SpriteShader.hpp"
+
+namespace corvane::sdl {
+
+class Painter {
+public:
+    Painter() = default;
+
+    bool valid() const { return shader_.valid(); }
+
+    // Starts drawing with new matrices and lights (flushes what was pending).
+    void begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights = {});
+    void setShading(const ShadingState& state);
+    const ShadingState& shading() const { return shading_; }
+
+    // A quad with corners lower-left, lower-right, upper-right, upper-left.
+    void quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const glm::vec4& color,
+              const glm::vec3& normal = {0, 0, -1});
+    void triangles(GLuint texture, std::span<const Vertex> vertices) { batch_.addTriangles(texture, vertices); }
+    void flush() { batch_.flush(); }
+
+    TriangleBatch& batch() { return batch_; }
+
+private:
+    SpriteShader shader_;
+    TriangleBatch batch_;
+    ShadingState shading_;
+};
+
+}  // namespace corvane::sdl

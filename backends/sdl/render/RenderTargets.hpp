@@ -1,0 +1,33 @@
+// The framebuffers behind the world's render textures, by name: made when a camera first draws
+// into one, remade when its size changes, dropped when no render texture of that name is left.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "backends/sdl/gl/Framebuffer.hpp"
+
+namespace corvane {
+class RenderRegistry;
+}
+
+namespace corvane::sdl {
+
+class RenderTargets {
+public:
+    // The framebuffer for `name` at `size`; none (logged) when it cannot be made.
+    Framebuffer* target(std::string_view name, glm::ivec2 size);
+    // What sprites showing `name` sample; none before a camera drew into it.
+    const GlTexture* texture(std::string_view name) const;
+    // Drops the framebuffers of names the registry no longer knows.
+    void prune(const RenderRegistry& registry);
+
+private:
+    std::map<std::string, std::unique_ptr<Framebuffer>, std::less<>> targets_;
+};
+
+}  // namespace corvane::sdl

@@ -1,0 +1,114 @@
+#include "backends/sdl/render/ScenePass.hpp"
+
+#include <glm/geometric.hpp>
+
+namespace corvane::sdl {
+namespace {
+
+constexpr glm::vec2 kUnitUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+glm::vec4 multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+void unitQuadCorners(const glm::mat4& model, glm::vec3 (&out)[4]) {
+    constexpr glm::vec4 local[4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}, {-0.5f, 0.5f, 0, 1}};
+    for (int i = 0; i < 4; ++i) out[i] = glm::vec3(model * local[i]);
+}
+
+const GlTexture* ScenePass::textureOf(const RenderItem& item) {
+    if (!item.renderTexture.empty()) return targets_.texture(item.renderTexture);
+    if (!item.sprite.empty()) return textures_.get(item.sprite);
+    return &textures_.white();
+}
+
+void ScenePass::useMasks(const RenderList& list, std::uint32_t masks) {
+    if (masks == stencilMasks_) return;
+    painter_.flush();
+    ShadingState kept = painter_.shading();
+    glStencilMask(0xFF);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);  // the stencil is written only while its test is on
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for (size_t i = 0; i < list.masks.size() && i < 32; ++i) {
+        if (!(masks & (1u << i))) continue;
+        const RenderMask& mask = list.masks[i];
+        const GlTexture* texture = mask.sprite.empty() ? &textures_.white() : textures_.get(mask.sprite);
+        if (!texture) continue;  // a mask whose image is missing covers nothing
+        ShadingState shape;
+        shape.alphaCutoff = mask.alphaCutoff;
+        painter_.setShading(shape);
+        glm::vec3 corners[4];
+        unitQuadCorners(mask.model, corners);
+        painter_.quad(texture->id(), corners, kUnitUvs, glm::vec4(1));
+    }
+    painter_.flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0x00);
+    glDisable(GL_STENCIL_TEST);
+    stencilTest_ = 0;
+    painter_.setShading(kept);
+    stencilMasks_ = masks;
+}
+
+void ScenePass::draw(const RenderList& list) {
+    const glm::vec4& rect = list.view.pixelRect;
+    GLint x = static_cast<GLint>(rect.x), y = static_cast<GLint>(rect.y);
+    GLsizei w = static_cast<GLsizei>(rect.z), h = static_cast<GLsizei>(rect.w);
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    if (list.clearFlags == CameraClear::SolidColor) {
+        const Color& c = list.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glStencilMask(0x00);
+    stencilMasks_ = 0;
+
+    painter_.begin(list.view.viewProjection(), list.lights);
+    stencilTest_ = 0;
+    for (const RenderItem& item : list.items) {
+        const GlTexture* texture = textureOf(item);
+        if (!texture) continue;
+        bool masked = item.maskInteraction != MaskInteraction::None && item.masks != 0;
+        GLenum test = !masked ? 0 : item.maskInteraction == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL;
+        if (masked) useMasks(list, item.masks);
+        if (test != stencilTest_) {
+            painter_.flush();
+            if (test) {
+                glEnable(GL_STENCIL_TEST);
+                glStencilFunc(test, 1, 0xFF);
+            } else {
+                glDisable(GL_STENCIL_TEST);
+            }
+            stencilTest_ = test;
+        }
+        const MaterialLook& look = materials_.look(item.material);
+        ShadingState shading;
+        shading.saturation = look.saturation;
+        if (item.lit) {
+            shading.lit = true;
+            shading.ambient = item.ambient;
+            shading.lights = item.lights;
+        }
+        painter_.setShading(shading);
+        glm::vec3 corners[4];
+        unitQuadCorners(item.model, corners);
+        glm::vec3 normal = glm::length(item.normal) > 0 ? glm::normalize(item.normal) : glm::vec3(0, 0, -1);
+        painter_.quad(texture->id(), corners, kUnitUvs, multiply(item.color, look.color), normal);
+    }
+    painter_.flush();
+    if (stencilTest_) glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace corvane::sdl

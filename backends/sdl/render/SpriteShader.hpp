@@ -1,0 +1,44 @@
+// The one program everything is drawn with: texture × tint, optionally greyed (material
+// saturation), optionally lit (ambient plus point and spot lights, the engine's lighting model),
+// optionally discarding texels at or below an alpha cutoff (mask shapes).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "backends/sdl/gl/ShaderProgram.hpp"
+#include "engine/render/Lighting.hpp"
+
+namespace corvane::sdl {
+
+// Everything the shader reads besides the vertices; draws with equal states share a batch.
+struct ShadingState {
+    float saturation = 1;
+    float alphaCutoff = -1;  // below 0: keep every texel
+    bool lit = false;
+    glm::vec3 ambient{0, 0, 0};
+    std::uint32_t lights = 0;  // bits into the frame's light list
+
+    bool operator==(const ShadingState&) const = default;
+};
+
+class SpriteShader {
+public:
+    static constexpr int kMaxLights = 8;
+
+    SpriteShader();
+    bool valid() const { return program_.valid(); }
+
+    // Makes the program current with `viewProjection` and the lights of this frame.
+    void begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights);
+    void apply(const ShadingState& state);
+
+private:
+    ShaderProgram program_;
+    std::span<const RenderLight> lights_;
+};
+
+}  // namespace corvane::sdl
