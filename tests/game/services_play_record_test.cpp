@@ -129,6 +129,33 @@ TEST_F(ServicesPlayRecord, EmbeddedStoreAnswersTopicQueriesByLanguageAndPlatform
     testing::checkTopicQueries(world, platform);
 }
 
+TEST_F(ServicesPlayRecord, AFreshInstallUploadsAndListsTheShippedTopicsWithoutNetwork) {
+    ASSERT_TRUE(Resources::instance().setContentRoot(std::string(CORVANE_SOURCE_DIR) + "/content"));
+    TestPlatform device{DataFolder(data.path())};
+    Platform::install(&device);
+    LogCapture log;
+
+    EXPECT_EQ(testing::uploadAndWait(world, log, 5), "send success");
+    EXPECT_FALSE(PrefUtils::loadUserId().empty());
+    EXPECT_TRUE(std::filesystem::exists(data / std::string(OnlineServices::EMBEDDED_DATABASE)));
+    for (auto lang : {LangUtils::LANGUAGE::ENGLISH, LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::KOREA}) {
+        LangUtils::langCurrent = lang;
+        std::optional<FindOutcome> got;
+        ServerUtils::find(ServerUtils::createTopicQuery(), [&](const FindOutcome& o) { got = o; });
+        ASSERT_TRUE(testing::pumpUntil(world, [&] { return got.has_value(); }, 5));
+        ASSERT_FALSE(got->error) << *got->error;
+        ASSERT_EQ(got->objects.size(), 3u) << LangUtils::languageName(lang);
+        for (size_t i = 0; i < got->objects.size(); ++i) {
+            const auto& fields = got->objects[i].fields;
+            EXPECT_EQ(fields.value("version", 0), 3 - static_cast<int>(i));
+            EXPECT_TRUE(fields["msg"].is_string() && fields["date"].is_string() && fields["clearFlg"].is_boolean());
+        }
+    }
+    for (const LogCapture::Line& line : log.lines())
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    Platform::install(&platform);
+}
+
 TEST_F(ServicesPlayRecord, TheDebugSwitchSendsNothing) {
     FakeHttpServer server([](const ReceivedRequest&) { return CannedReply{201, R"({"objectId":"x1"})"}; });
     useRestStore(server.url());
