@@ -16,7 +16,7 @@ namespace corvane {
 CORVANE_REGISTER_COMPONENT(Animator);
 
 void Animator::reflect(Reflector& r) {
-    r.field("controller", controller);
+    r.field("controller", controller_);
     r.field("speed", speed);
 }
 
@@ -28,25 +28,27 @@ void Animator::awake() {
 void Animator::onDestroy() { world().subsystem<AnimatorSystem>().untrack(this); }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> c) {
+    ownController_ = true;
+    use(std::move(c));
+}
+
+void Animator::use(std::shared_ptr<const AnimatorController> c) {
     data_ = std::move(c);
-    bound_ = true;
     triggers_.clear();
     state_ = -1;
     if (data_) enter(data_->defaultState, 0);
 }
 
-const AnimatorController* Animator::controllerData() {
+void Animator::setController(std::string path) {
+    controller_ = std::move(path);
+    ownController_ = false;
     bind();
-    return data_.get();
 }
 
 bool Animator::bind() {
-    if (!bound_) {
-        bound_ = true;
-        if (!controller.empty()) {
-            data_ = world().subsystem<AnimatorControllerLibrary>().get(controller);
-            if (data_) enter(data_->defaultState, 0);
-        }
+    if (!ownController_ && boundPath_ != controller_) {
+        boundPath_ = controller_;
+        use(controller_.empty() ? nullptr : world().subsystem<AnimatorControllerLibrary>().get(controller_));
     }
     return data_ != nullptr;
 }

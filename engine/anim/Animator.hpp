@@ -19,12 +19,15 @@ namespace corvane {
 class Animator : public Component {
     CORVANE_COMPONENT(Animator)
 public:
-    std::string controller;  // resource path of the controller, looked up in the world's library
     float speed = 1;
 
-    // Uses `c` instead of the named controller, entering its default state.
+    // The controller at resource `path` (looked up in the world's library), entering its default
+    // state; authored as "controller".
+    void setController(std::string path);
+    const std::string& controllerPath() const { return controller_; }
+    // Uses `c` from now on instead of a named controller, entering its default state.
     void setController(std::shared_ptr<const AnimatorController> c);
-    const AnimatorController* controllerData();
+    const AnimatorController* controller() const { return data_.get(); }
 
     // Jumps to `state` at `normalizedTime` and shows it now; false (logged) for an unknown state.
     bool play(std::string_view state, float normalizedTime = 0);
@@ -51,14 +54,18 @@ protected:
     void onDestroy() override;
 
 private:
+    // Loads the named controller when the name changed; false without a controller.
     bool bind();
+    void use(std::shared_ptr<const AnimatorController> c);
     void enter(int state, float normalizedTime);
     void fireTransition();
     void apply();
     GameObject* target(std::size_t track);
 
     std::shared_ptr<const AnimatorController> data_;
-    bool bound_ = false;
+    std::string controller_;
+    bool ownController_ = false;
+    std::string boundPath_;
     int state_ = -1;
     float time_ = 0;
     std::vector<std::string> triggers_;
