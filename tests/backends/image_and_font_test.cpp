@@ -1,0 +1,58 @@
+// Image decoding (PNG and SVG) and the font chain: characters a font lacks come from the fallbacks
+// in order, and the metrics texts are laid out with are the drawn font's.
+#include <gtest/gtest.h>
+
+#include "backend_test_support.hpp"
+#include "backends/sdl/text/FontLibrary.hpp"
+
+namespace corvane::test {
+namespace {
+
+TEST(Images, PngAndSvgDecodeBottomRowFirst) {
+    ASSERT_NE(offscreenApp(), nullptr);
+    auto& textures = offscreenApp()->renderer().textures();
+    auto svg = textures.pixelSize("Textures/star");
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(*svg, glm::vec2(40, 20));
+
+    // The ramp is opaque at its left edge and clear at its right, on every row.
+    auto ramp = sdl::loadImageFile(testContentRoot() / "Textures/ramp.png");
+    ASSERT_TRUE(ramp);
+    EXPECT_EQ(pixelAt(*ramp, 0, 0)[3], 255);
+    EXPECT_EQ(pixelAt(*ramp, 63, 63)[3], 0);
+    // The svg's blue square is its left half.
+    auto bytes = testContent().loadBytes("Textures/star", ResourceKind::Image);
+    ASSERT_TRUE(bytes);
+    auto star = sdl::decodeImage(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), "star");
+    ASSERT_TRUE(star);
+    EXPECT_EQ(pixelAt(*star, 5, 10), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(pixelAt(*star, 35, 10)[3], 0);
+}
+
+TEST(Fonts, FallbacksFillWhatTheFontLacksInOrder) {
+    ASSERT_NE(offscreenApp(), nullptr);
+    sdl::FontLibrary& fonts = offscreenApp()->renderer().fonts();
+    auto face = fonts.face("Fonts/TestSans", 32);
+    ASSERT_TRUE(face);
+    struct Case {
+        char32_t c;
+        int font;  // 0 the font itself, 1 the Latin fallback, 2 the Hangul fallback
+    };
+    for (Case c : std::vector<Case>{{U'A', 0}, {U'あ', 0}, {U'漢', 0}, {U'Ж', 1}, {U'한', 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.c));
+        EXPECT_EQ(face->glyph(c.c).fontIndex, c.font);
+        EXPECT_GT(face->glyph(c.c).slot.width, 0);
+    }
+    // No file has a private-use character: it is drawn as the font's missing-glyph box.
+    EXPECT_FALSE(face->hasGlyph(U'\U0010FFFD'));
+    EXPECT_EQ(face->glyph(U'\U0010FFFD').fontIndex, 0);
+    auto metrics = fonts.metrics("Fonts/TestSans", 32);
+    ASSERT_TRUE(metrics);
+    EXPECT_EQ(metrics->advance(U'Ж'), face->advance(U'Ж'));
+    EXPECT_EQ(metrics->lineHeight(), face->lineHeight());
+    EXPECT_FALSE(fonts.face("Fonts/broken", 32));
+    EXPECT_FALSE(fonts.face("Fonts/none_such", 32));
+}
+
+}  // namespace
+}  // namespace corvane::test
