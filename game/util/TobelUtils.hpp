@@ -7,6 +7,8 @@
 namespace corvane {
 
 class GameObject;
+class Image;
+class Sequence;
 
 namespace TobelUtils {
 
@@ -20,6 +22,29 @@ void hideSimpleSprite(GameObject* go, const std::string& name);
 void hideAllChildren(GameObject* go);
 void deleteAllChildren(GameObject* go);
 void addPositionX(GameObject* go, float x);
+
+// The records of a table resource: the header line dropped, every further line split at each comma.
+// A missing resource gives an empty list (and an error in the log).
+std::vector<std::vector<std::string>> loadCsvList(const std::string& path);
+// In languages not laid out the English way every space becomes a no-break space, so that lines
+// never wrap at a space.
+std::string replaceNonBreakingSpace(const std::string& text);
+
+// Append an alpha tween of the image to 1 (in) or 0 (out) over `dt` seconds.
+void imageFadeIn(Sequence& seq, Image* image, float dt);
+void imageFadeOut(Sequence& seq, Image* image, float dt);
+// Alpha 0 at once; red, green and blue kept.
+void applyImageToAlpha(Image* image);
+// Every sprite mesh below `t` whose tag is none of `colorTags` gets `material` as its shared material.
+void applyMaterial(GameObject* t, const std::string& material, const std::vector<std::string>& colorTags);
+// Every sprite mesh below `t` gets `material`, except parts whose girl colour setting keeps their own
+// material for `round` (1 or 2) in the cleared or not-cleared situation.
+void applyMaterial(GameObject* t, const std::string& material, int round, bool clear);
+// Whether every image below `obj` (not `obj` itself) receives taps.
+void raycastTargetSet(GameObject* obj, bool target);
+
+std::string getAppVersion();
+void openUrl(const std::string& url);
 
 // The argument list handed to scripted events.
 template <class... Args>
