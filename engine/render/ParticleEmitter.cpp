@@ -49,7 +49,8 @@ void ParticleEmitter::onEnable() {
 void ParticleEmitter::play() {
     playing_ = true;
     elapsed_ = 0;
-    pending_ = 0;
+    emittingTime_ = 0;
+    emittedByRate_ = 0;
     emit(burst);
 }
 
@@ -93,13 +94,14 @@ void ParticleEmitter::update(float dt) {
     }
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
     if (!playing_) return;
-    // Only the part of this frame inside the emission span emits.
-    float span = looping ? dt : std::clamp(duration - elapsed_, 0.f, dt);
+    // Only the part of this frame inside the emission span emits. Counting from the play (rather
+    // than carrying a fraction) keeps the count exact: rate × time, rounded down, in all. The
+    // tolerance absorbs the rounding of summed frame times.
+    emittingTime_ += looping ? dt : std::clamp(duration - elapsed_, 0.0, static_cast<double>(dt));
     elapsed_ += dt;
-    pending_ += rate * span;
-    int due = static_cast<int>(std::floor(pending_));
-    pending_ -= due;
-    emit(due);
+    long due = static_cast<long>(std::floor(rate * emittingTime_ + 1e-6)) - emittedByRate_;
+    emittedByRate_ += due;
+    emit(static_cast<int>(due));
     if (!looping && elapsed_ >= duration) playing_ = false;
 }
 

@@ -78,8 +78,9 @@ private:
     Color startColor_ = Color::white();
     std::vector<Particle> particles_;
     bool playing_ = false;
-    float elapsed_ = 0;
-    float pending_ = 0;  // fractional particles owed by the rate
+    double elapsed_ = 0;       // since play
+    double emittingTime_ = 0;  // the part of it inside the emission span
+    long emittedByRate_ = 0;
     std::uint64_t rng_ = 0;
 };
 
