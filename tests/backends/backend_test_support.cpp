@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/log/Log.hpp"
 
 namespace corvane::test {
@@ -52,8 +54,19 @@ void writeText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// ctest runs each test in a process of its own, several at once: each makes its own folder and
+// removes it at exit.
+struct ContentFolder {
+    fs::path root = fs::path(CORVANE_BINARY_DIR) / "tests" / ("backends_content_" + std::to_string(getpid()));
+    ~ContentFolder() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+};
+
 fs::path makeContent() {
-    fs::path root = fs::path(CORVANE_BINARY_DIR) / "tests" / "backends_content";
+    static const ContentFolder folder;
+    const fs::path& root = folder.root;
     fs::remove_all(root);
     fs::create_directories(root / "Textures");
     sdl::savePng(checker(), root / "Textures/checker.png");

@@ -104,8 +104,8 @@ void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerU
     auto rasterFace = fonts_.face(text.font, rasterSize);
     if (!rasterFace) return;
     float unitsPerPixel = static_cast<float>(text.fontSize) / static_cast<float>(rasterSize);
-    auto metrics = fonts_.metrics(text.font, text.fontSize);
-    TextLayout layout = text.layout(*metrics);
+    // Laid out with the world's metrics, which are this library's (GlRenderer::provideFontMetrics).
+    const TextLayout& layout = text.layout();
 
     painter_.setShading(ShadingState{});
     FontFace& face = *rasterFace;
