@@ -4,8 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/World.hpp"
 
@@ -35,18 +38,23 @@ private:
 };
 
 // Where the world's texts get their metrics from, by font resource name and size. Backends install
-// a provider; until then every font measures as the fixed-advance stand-in.
+// a provider; until then every font measures as the fixed-advance stand-in. Metrics are kept per
+// font and size until the provider changes, so texts can tell when theirs are the same.
 class FontMetricsSource : public Subsystem {
 public:
     using Provider = std::function<std::shared_ptr<const FontMetrics>(std::string_view font, int size)>;
 
     explicit FontMetricsSource(World&) {}
 
-    void setProvider(Provider provider) { provider_ = std::move(provider); }
-    std::shared_ptr<const FontMetrics> metrics(std::string_view font, int size) const;
+    void setProvider(Provider provider) {
+        provider_ = std::move(provider);
+        known_.clear();
+    }
+    std::shared_ptr<const FontMetrics> metrics(std::string_view font, int size);
 
 private:
     Provider provider_;
+    std::map<std::pair<std::string, int>, std::shared_ptr<const FontMetrics>, std::less<>> known_;
 };
 
 }  // namespace corvane

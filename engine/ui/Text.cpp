@@ -22,7 +22,19 @@ void Text::reflect(Reflector& r) {
     r.field("richText", richText);
 }
 
-TextLayout Text::layout(const FontMetrics& metrics) const {
+const TextLayout& Text::laidOut(CachedLayout& cache, const TextLayoutSettings& settings) const {
+    std::shared_ptr<const FontMetrics> metrics = world().subsystem<FontMetricsSource>().metrics(font, fontSize);
+    if (!cache.valid || cache.metrics != metrics || cache.settings != settings || cache.text != text) {
+        cache.layout = layoutText(text, *metrics, settings);
+        cache.text = text;
+        cache.settings = settings;
+        cache.metrics = std::move(metrics);
+        cache.valid = true;
+    }
+    return cache.layout;
+}
+
+const TextLayout& Text::layout() const {
     TextLayoutSettings s;
     s.box = uiFrameOf(gameObject()).rect;
     s.alignment = alignment;
@@ -30,19 +42,17 @@ TextLayout Text::layout(const FontMetrics& metrics) const {
     s.wrap = wrap;
     s.richText = richText;
     s.color = color_;
-    return layoutText(text, metrics, s);
+    return laidOut(drawn_, s);
 }
 
-TextLayout Text::layout() const { return layout(*world().subsystem<FontMetricsSource>().metrics(font, fontSize)); }
-
 float Text::preferredSize(Axis axis) const {
-    auto metrics = world().subsystem<FontMetricsSource>().metrics(font, fontSize);
+    // Only the size matters here, so the box is reduced to what changes it: the width when wrapping.
     TextLayoutSettings s;
-    s.box = uiFrameOf(gameObject()).rect;
     s.lineSpacing = lineSpacing;
-    s.wrap = wrap && axis == Axis::Y;
     s.richText = richText;
-    return layoutText(text, *metrics, s).contentSize[static_cast<int>(axis)];
+    s.wrap = wrap && axis == Axis::Y;
+    if (s.wrap) s.box.size.x = uiFrameOf(gameObject()).rect.size.x;
+    return laidOut(s.wrap ? wrapped_ : unwrapped_, s).contentSize[static_cast<int>(axis)];
 }
 
 int Text::visibleCharacters() const {

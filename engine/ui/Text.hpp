@@ -2,13 +2,13 @@
 // alignment, line spacing and wrapping. How much of it shows is set by a reveal effect.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/ui/Alignment.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutController.hpp"
-#include "engine/ui/RichText.hpp"
 #include "engine/ui/TextLayout.hpp"
 
 namespace corvane {
@@ -26,22 +26,36 @@ public:
 
     void reflect(Reflector& r) override;
 
-    // The layout in the element's rectangle, with the given metrics or the world's for this font.
-    TextLayout layout(const FontMetrics& metrics) const;
-    TextLayout layout() const;
+    // The layout in the element's rectangle, measured with the world's metrics for this font (so
+    // renderers install their provider in FontMetricsSource and draw exactly what layout measured).
+    // Kept until the text, its settings, its rectangle or the metrics change; the reference holds
+    // until then.
+    const TextLayout& layout() const;
 
     // Width on one line per paragraph; height when wrapped at the current width.
     float preferredSize(Axis axis) const override;
 
     // How many characters show: all of them unless a reveal holds some back.
     int visibleCharacters() const;
-    int totalCharacters() const { return visibleCharacterCount(text, richText); }
+    int totalCharacters() const { return layout().characterCount; }
     // The share of the characters shown, 1 (or more) for all; set by the reveal effect.
     float revealFraction() const { return revealFraction_; }
     void setRevealFraction(float fraction) { revealFraction_ = fraction; }
 
 private:
+    // One remembered layout: what it was made from, and the result.
+    struct CachedLayout {
+        std::string text;
+        TextLayoutSettings settings;
+        std::shared_ptr<const FontMetrics> metrics;
+        TextLayout layout;
+        bool valid = false;
+    };
+    const TextLayout& laidOut(CachedLayout& cache, const TextLayoutSettings& settings) const;
+
     float revealFraction_ = 1;
+    // The drawn layout, and the two measurements the layout pass asks for every frame.
+    mutable CachedLayout drawn_, unwrapped_, wrapped_;
 };
 
 }  // namespace corvane

@@ -24,6 +24,8 @@ struct TextLayoutSettings {
     bool wrap = true;
     bool richText = true;
     Color color = Color::white();  // for text outside colour tags
+
+    bool operator==(const TextLayoutSettings&) const = default;
 };
 
 // Characters of one colour on one line.

@@ -1,7 +1,7 @@
 // Every graphic of the world's active canvases in the order they are drawn, back to front:
 // canvases by ascending sorting order (load order among equals), inside a canvas parents before
 // children and earlier siblings before later ones. Renderers draw it; hit tests walk it from the
-// front.
+// front. Canvas units of a world-space canvas are its object's local x and y.
 #pragma once
 
 #include <optional>
