@@ -1,10 +1,10 @@
 #include "game/services/OnlineServices.hpp"
 
-#include "engine/log/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/resources/Resources.hpp"
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "game/services/RestObjectStore.hpp"
+#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 
@@ -13,7 +13,7 @@ OnlineServices::~OnlineServices() = default;
 OnlineServices* OnlineServices::current() {
     World* world = World::current();
     if (!world) {
-        Log::error("online services: no world is running");
+        LogUtils::error("online services: no world is running");
         return nullptr;
     }
     return &world->subsystem<OnlineServices>();
@@ -38,7 +38,7 @@ std::unique_ptr<ObjectStore> OnlineServices::makeStore() {
     if (!settings_) settings_ = ServiceSettings::load(platform.environment(), *FileSystem::disk());
     if (settings_->backend == BackendKind::Rest) {
         if (auto problem = settings_->rest.problem())
-            Log::error("online services: the REST backend cannot be used: " + *problem);
+            LogUtils::error("online services: the REST backend cannot be used: " + *problem);
         return std::make_unique<RestObjectStore>(settings_->rest, mainThreadPost());
     }
     std::filesystem::path database = platform.dataFolder().prepareFile(EMBEDDED_DATABASE).value_or(std::filesystem::path());

@@ -1,6 +1,5 @@
 #include "game/services/ServerUtils.hpp"
 
-#include "engine/log/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameManager.hpp"
@@ -9,6 +8,8 @@
 #include "game/services/OnlineServices.hpp"
 #include "game/services/Redaction.hpp"
 #include "game/services/SystemLanguageNumber.hpp"
+#include "game/util/LogUtils.hpp"
+#include "game/util/TobelUtils.hpp"
 
 namespace corvane::ServerUtils {
 
@@ -17,7 +18,7 @@ BackendObject buildUserRecord() {
     BackendObject record{std::string(CLASS_PLAY_RECORD)};
     record.set("m_os", device.platformName());
     record.set("m_lang", systemLanguageNumber(device.systemLanguage()));
-    record.set("m_appVer", device.appVersion());
+    record.set("m_appVer", TobelUtils::getAppVersion());
     record.set("a_round", PrefUtils::loadMaxRound());
     record.set("a_day", PrefUtils::loadMaxDay());
     if (loadedScenarioId) {
@@ -42,10 +43,10 @@ void postUserRecord() {
     services->store().save(std::move(record), [token = std::move(token)](const SaveOutcome& outcome) {
         if (outcome.error) {
             // The stored id stays: the next upload updates the same object, or creates the first.
-            Log::warning("send error: " + redactSecrets(*outcome.error, {token}));
+            LogUtils::error("send error: " + redactSecrets(*outcome.error, {token}));
             return;
         }
-        Log::info("send success");
+        LogUtils::info("send success");
         PrefUtils::saveUserId(outcome.object.objectId);
         PrefUtils::save();
     });

@@ -34,6 +34,7 @@ class ServicesPlayRecord : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
+        DebugDefine::LOG_LEVEL = LogLevel::Debug;  // "send success" is an info line
         ServerUtils::loadedScenarioId = nullptr;
         platform.device().platform = "Linux";
     }
@@ -180,6 +181,7 @@ TEST_F(ServicesPlayRecord, EveryFailureLogsOneSendErrorAndChangesNothing) {
         {"never answers", CannedReply{0, "", true}, "timed out"},
         {"nothing listening", std::nullopt, "send error: "},
     };
+    DebugDefine::LOG_LEVEL = LogLevel::Error;  // as shipped: failures still reach the log
     for (const Case& c : cases) {
         PrefUtils::saveUserId("Known12345");
         PrefUtils::savePushToken(kToken);

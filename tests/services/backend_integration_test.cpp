@@ -8,6 +8,7 @@
 
 #include "engine/platform/desktop/DesktopServices.hpp"
 #include "engine/resources/FileSystem.hpp"
+#include "game/core/DebugDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/services/OnlineServices.hpp"
 #include "services/PlayRecordChecks.hpp"
@@ -39,6 +40,7 @@ protected:
         PreferenceStore::install(&prefs);
         Platform::install(&platform);
         GameManager::resetState();
+        DebugDefine::LOG_LEVEL = LogLevel::Debug;  // "send success" is an info line
         ServerUtils::loadedScenarioId = nullptr;
         platform.device().platform = "Linux";
         settings = ServiceSettings::load(DesktopEnvironment(), *FileSystem::disk());
