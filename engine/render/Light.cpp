@@ -8,7 +8,7 @@ namespace corvane {
 CORVANE_REGISTER_COMPONENT(Light);
 
 void Light::reflect(Reflector& r) {
-    r.field("type", type, {"Point", "Spot"});
+    r.field("lightType", type, {"Point", "Spot"});  // "type" names the component in scene files
     r.field("color", color_);
     r.field("intensity", intensity);
     r.field("range", range);

@@ -14,7 +14,7 @@ enum class LightType { Point, Spot };
 class Light : public Component, public ColorTarget {
     CORVANE_COMPONENT(Light)
 public:
-    LightType type = LightType::Point;
+    LightType type = LightType::Point;  // authored as "lightType"
     float intensity = 1;
     float range = 10;
     float spotAngle = 30;         // full cone, degrees
