@@ -4,6 +4,8 @@
 #include <iterator>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace corvane {
 namespace {
 
@@ -36,7 +38,7 @@ enum class Token { Open, Key, String, Number, Literal };
 
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
-// Finds the first character of the token that ended the parser's read at `end` (exclusive).
+// The first character of the token that ended the parser's read at `end` (exclusive).
 std::size_t tokenStart(std::string_view text, std::size_t end, Token token, std::size_t literalLength) {
     if (end == 0) return 0;
     switch (token) {
@@ -64,86 +66,6 @@ std::size_t tokenStart(std::string_view text, std::size_t end, Token token, std:
     return 0;
 }
 
-// Walks the SAX events keeping the JSON pointer of the current value, and stops at the target.
-class PointerLocator {
-public:
-    using Json = nlohmann::json;
-
-    PointerLocator(std::string_view text, const std::vector<std::string>& target, const char** furthest)
-        : text_(text), target_(target), furthest_(furthest) {}
-
-    std::optional<std::size_t> found() const { return found_; }
-
-    bool null() { return scalar(Token::Literal, 4); }
-    bool boolean(bool v) { return scalar(Token::Literal, v ? 4 : 5); }
-    bool number_integer(Json::number_integer_t) { return scalar(Token::Number, 0); }
-    bool number_unsigned(Json::number_unsigned_t) { return scalar(Token::Number, 0); }
-    bool number_float(Json::number_float_t, const std::string&) { return scalar(Token::Number, 0); }
-    bool string(std::string&) { return scalar(Token::String, 0); }
-    bool binary(Json::binary_t&) { return scalar(Token::Literal, 0); }
-    bool start_object(std::size_t) { return open(false); }
-    bool start_array(std::size_t) { return open(true); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-    bool key(std::string& name) {
-        Frame& f = frames_.back();
-        if (f.hasKey) path_.pop_back();
-        path_.push_back(name);
-        f.hasKey = true;
-        return !matches(Token::Key, 0);
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
-private:
-    struct Frame {
-        bool array;
-        std::size_t next = 0;
-        bool hasKey = false;
-    };
-
-    // A value starts; inside an array it is the next element.
-    bool enter(Token token, std::size_t literalLength) {
-        if (!frames_.empty() && frames_.back().array) path_.push_back(std::to_string(frames_.back().next++));
-        bool inArray = !frames_.empty() && frames_.back().array;
-        if ((inArray || frames_.empty()) && matches(token, literalLength)) return false;
-        return true;
-    }
-    bool scalar(Token token, std::size_t literalLength) {
-        if (!enter(token, literalLength)) return false;
-        if (!frames_.empty() && frames_.back().array) path_.pop_back();
-        return true;
-    }
-    bool open(bool array) {
-        if (!enter(Token::Open, 0)) return false;
-        frames_.push_back({array});
-        return true;
-    }
-    bool close() {
-        if (frames_.back().hasKey) path_.pop_back();
-        frames_.pop_back();
-        if (!frames_.empty() && frames_.back().array) path_.pop_back();
-        return true;
-    }
-    bool matches(Token token, std::size_t literalLength) {
-        if (path_ != target_) return false;
-        found_ = tokenStart(text_, static_cast<std::size_t>(*furthest_ - text_.data()), token, literalLength);
-        return true;
-    }
-
-    std::string_view text_;
-    const std::vector<std::string>& target_;
-    const char** furthest_;
-    std::vector<std::string> path_;
-    std::vector<Frame> frames_;
-    std::optional<std::size_t> found_;
-};
-
-std::vector<std::string> tokensOf(const nlohmann::json::json_pointer& pointer) {
-    std::vector<std::string> tokens;
-    for (auto p = pointer; !p.empty(); p = p.parent_pointer()) tokens.insert(tokens.begin(), p.back());
-    return tokens;
-}
-
 // nlohmann's message without its "[json.exception...] parse error at line L, column C: " prefix:
 // the position is reported in our own form.
 std::string parseErrorReason(const std::string& what) {
@@ -152,59 +74,161 @@ std::string parseErrorReason(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-bool findPath(const nlohmann::json& node, const nlohmann::json* target, nlohmann::json::json_pointer& path) {
-    if (&node == target) return true;
-    if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            path.push_back(it.key());
-            if (findPath(it.value(), target, path)) return true;
-            path.pop_back();
-        }
-    } else if (node.is_array()) {
-        for (std::size_t i = 0; i < node.size(); ++i) {
-            path.push_back(std::to_string(i));
-            if (findPath(node[i], target, path)) return true;
-            path.pop_back();
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
-std::optional<JsonDocument> JsonDocument::parse(std::string text, std::string fileName, std::string& error) {
-    try {
-        Json root = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-        return JsonDocument(std::move(text), std::move(fileName), std::move(root));
-    } catch (const Json::parse_error& e) {
+// Builds the JsonValue tree from SAX events: the children of open containers wait on a stack and
+// move into the arena, contiguous, when their container closes.
+class JsonTreeBuilder {
+public:
+    using Json = nlohmann::json;
+
+    JsonTreeBuilder(std::string_view text, const char** furthest, std::pmr::memory_resource& arena)
+        : text_(text), furthest_(furthest), arena_(arena) {}
+
+    bool null() { return push(JsonValue::Type::Null, Token::Literal, 4); }
+    bool boolean(bool v) {
+        JsonValue& value = pushValue(JsonValue::Type::Boolean, Token::Literal, v ? 4 : 5);
+        value.boolean_ = v;
+        return true;
+    }
+    bool number_integer(Json::number_integer_t v) {
+        pushValue(JsonValue::Type::Integer, Token::Number, 0).integer_ = v;
+        return true;
+    }
+    bool number_unsigned(Json::number_unsigned_t v) {
+        pushValue(JsonValue::Type::Unsigned, Token::Number, 0).unsigned_ = v;
+        return true;
+    }
+    bool number_float(Json::number_float_t v, const std::string&) {
+        pushValue(JsonValue::Type::Float, Token::Number, 0).float_ = v;
+        return true;
+    }
+    bool string(std::string& v) {
+        JsonValue& value = pushValue(JsonValue::Type::String, Token::String, 0);
+        value.chars_ = copy(v);
+        value.count_ = static_cast<std::uint32_t>(v.size());
+        return true;
+    }
+    bool binary(Json::binary_t&) { return push(JsonValue::Type::Null, Token::Literal, 0); }
+    bool start_object(std::size_t) { return open(JsonValue::Type::Object); }
+    bool start_array(std::size_t) { return open(JsonValue::Type::Array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(std::string& name) {
+        key_ = copy(name);
+        keyLength_ = static_cast<std::uint32_t>(name.size());
+        keyOffset_ = static_cast<std::uint32_t>(tokenStart(text_, consumed(), Token::Key, 0));
+        return true;
+    }
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& e) {
         // `byte` counts the characters read, the offending one included; an unexpected string or
         // number is reported where it starts.
-        std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        if (offset < text.size() && text[offset] == '"')
-            offset = tokenStart(text, offset + 1, Token::String, 0);
-        else if (offset < text.size() && isNumberChar(text[offset]))
-            offset = tokenStart(text, offset + 1, Token::Number, 0);
-        error = describePosition(fileName, textPositionAt(text, offset)) + ": malformed JSON: " + parseErrorReason(e.what());
+        std::size_t offset = byte > 0 ? byte - 1 : 0;
+        if (offset < text_.size() && text_[offset] == '"')
+            offset = tokenStart(text_, offset + 1, Token::String, 0);
+        else if (offset < text_.size() && isNumberChar(text_[offset]))
+            offset = tokenStart(text_, offset + 1, Token::Number, 0);
+        errorOffset_ = offset;
+        error_ = parseErrorReason(e.what());
+        return false;
+    }
+
+    const JsonValue& root() const { return stack_.front(); }
+    std::size_t errorOffset() const { return errorOffset_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::size_t consumed() const { return static_cast<std::size_t>(*furthest_ - text_.data()); }
+
+    const char* copy(const std::string& s) {
+        if (s.empty()) return "";
+        auto* chars = static_cast<char*>(arena_.allocate(s.size(), 1));
+        std::memcpy(chars, s.data(), s.size());
+        return chars;
+    }
+
+    JsonValue& pushValue(JsonValue::Type type, Token token, std::size_t literalLength) {
+        JsonValue& value = stack_.emplace_back();
+        value.type_ = type;
+        bool member = !opens_.empty() && stack_[opens_.back()].type_ == JsonValue::Type::Object;
+        if (member) {
+            value.key_ = key_;
+            value.keyLength_ = keyLength_;
+            value.offset_ = keyOffset_;
+        } else {
+            value.offset_ = static_cast<std::uint32_t>(tokenStart(text_, consumed(), token, literalLength));
+        }
+        return value;
+    }
+    bool push(JsonValue::Type type, Token token, std::size_t literalLength) {
+        pushValue(type, token, literalLength);
+        return true;
+    }
+    bool open(JsonValue::Type type) {
+        pushValue(type, Token::Open, 0);
+        opens_.push_back(stack_.size() - 1);
+        return true;
+    }
+    bool close() {
+        std::size_t at = opens_.back();
+        opens_.pop_back();
+        std::size_t count = stack_.size() - at - 1;
+        JsonValue* children = nullptr;
+        if (count > 0) {
+            children = static_cast<JsonValue*>(arena_.allocate(count * sizeof(JsonValue), alignof(JsonValue)));
+            std::uninitialized_copy(stack_.begin() + at + 1, stack_.end(), children);
+        }
+        stack_.resize(at + 1);
+        JsonValue& container = stack_[at];
+        container.children_ = children;
+        container.count_ = static_cast<std::uint32_t>(count);
+        if (container.type_ == JsonValue::Type::Object) return uniqueKeys(container);
+        return true;
+    }
+    bool uniqueKeys(const JsonValue& object) {
+        auto members = object.items();
+        for (std::size_t i = 1; i < members.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (members[i].key() == members[j].key()) {
+                    errorOffset_ = members[i].offset();
+                    error_ = "duplicate key \"" + std::string(members[i].key()) + "\" in an object";
+                    return false;
+                }
+        return true;
+    }
+
+    std::string_view text_;
+    const char** furthest_;
+    std::pmr::memory_resource& arena_;
+    std::vector<JsonValue> stack_;
+    std::vector<std::size_t> opens_;
+    const char* key_ = nullptr;
+    std::uint32_t keyLength_ = 0;
+    std::uint32_t keyOffset_ = 0;
+    std::size_t errorOffset_ = 0;
+    std::string error_;
+};
+
+std::optional<JsonDocument> JsonDocument::parse(std::string text, std::string fileName, std::string& error) {
+    JsonDocument doc;
+    doc.text_ = std::move(text);
+    doc.fileName_ = std::move(fileName);
+    // The tree takes about as many bytes as the text; start with one block that size.
+    doc.arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(doc.text_.size() + 256);
+
+    const char* furthest = doc.text_.data();
+    JsonTreeBuilder builder(doc.text_, &furthest, *doc.arena_);
+    CountingIterator first{doc.text_.data(), &furthest};
+    CountingIterator last{doc.text_.data() + doc.text_.size(), &furthest};
+    bool ok = nlohmann::json::sax_parse(first, last, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                                        /*ignore_comments=*/true);
+    if (!ok) {
+        error = describePosition(doc.fileName_, textPositionAt(doc.text_, builder.errorOffset())) + ": malformed JSON: " +
+                builder.error();
         return std::nullopt;
     }
+    doc.root_ = builder.root();
+    return doc;
 }
-
-TextPosition JsonDocument::positionOf(const Pointer& pointer) const {
-    std::vector<std::string> target = tokensOf(pointer);
-    const char* furthest = text_.data();
-    PointerLocator locator(text_, target, &furthest);
-    CountingIterator first{text_.data(), &furthest};
-    CountingIterator last{text_.data() + text_.size(), &furthest};
-    Json::sax_parse(first, last, &locator, nlohmann::json::input_format_t::json, /*strict=*/true,
-                    /*ignore_comments=*/true);
-    return textPositionAt(text_, locator.found().value_or(0));
-}
-
-JsonDocument::Pointer JsonDocument::pointerTo(const Json& value) const {
-    Pointer path;
-    return findPath(root_, &value, path) ? path : Pointer();
-}
-
-std::string JsonDocument::where(const Pointer& pointer) const { return describePosition(fileName_, positionOf(pointer)); }
 
 }  // namespace corvane

@@ -1,46 +1,42 @@
-// A JSON content file (comments allowed) that can say where each of its values is written, so
-// errors about a value name the file, line and column. Positions are found only when asked for,
-// by reading the text again, so parsing pays nothing for them.
+// A JSON content file (comments allowed), parsed by nlohmann-json's SAX parser into a compact
+// JsonValue tree whose values know where they are written, so errors about a value name the
+// file, line and column.
 #pragma once
 
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/resources/JsonValue.hpp"
 #include "engine/resources/TextPosition.hpp"
 
 namespace corvane {
 
 class JsonDocument {
 public:
-    using Json = nlohmann::json;
-    using Pointer = nlohmann::json::json_pointer;
-
-    // The document, or none with `error` set to "file:line:column: <what was expected>".
+    // The document, or none with `error` set to "file:line:column: malformed JSON: <what was
+    // expected>". An object that repeats a key is malformed too.
     static std::optional<JsonDocument> parse(std::string text, std::string fileName, std::string& error);
 
-    const Json& root() const { return root_; }
+    const JsonValue& root() const { return root_; }
     const std::string& fileName() const { return fileName_; }
     const std::string& text() const { return text_; }
 
-    // Where the value at `pointer` is written: the start of its key for an object member, of the
-    // value itself otherwise. The start of the text when the pointer names nothing.
-    TextPosition positionOf(const Pointer& pointer) const;
-    // The pointer to `value`, a value inside this document's tree (the root when it is not).
-    Pointer pointerTo(const Json& value) const;
-    // "file:line:column" of a value, by pointer or as a value of this document's tree.
-    std::string where(const Pointer& pointer) const;
-    std::string where(const Json& value) const { return where(pointerTo(value)); }
+    // Where a value of this document is written: the start of its key for an object member, of
+    // the value itself otherwise.
+    TextPosition positionOf(const JsonValue& value) const { return textPositionAt(text_, value.offset()); }
+    // "file:line:column" of that value.
+    std::string where(const JsonValue& value) const { return describePosition(fileName_, positionOf(value)); }
 
 private:
-    JsonDocument(std::string text, std::string fileName, Json root)
-        : text_(std::move(text)), fileName_(std::move(fileName)), root_(std::move(root)) {}
+    JsonDocument() = default;
 
     std::string text_;
     std::string fileName_;
-    Json root_;
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;  // every value and string of the tree
+    JsonValue root_;
 };
 
 }  // namespace corvane

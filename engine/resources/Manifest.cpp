@@ -6,28 +6,28 @@ namespace corvane {
 
 Manifest Manifest::fromDocument(const JsonDocument& document, const std::filesystem::path& contentRoot) {
     Manifest manifest;
-    const auto& root = document.root();
-    if (!root.is_object()) {
+    const JsonValue& root = document.root();
+    if (!root.isObject()) {
         Log::error(document.where(root) + ": expected an object of resource names to files");
         return manifest;
     }
-    for (const auto& [name, value] : root.items()) {
+    for (const JsonValue& entry : root.items()) {
         std::vector<std::filesystem::path> files;
-        auto add = [&](const JsonDocument::Json& file) {
-            if (!file.is_string() || file.get_ref<const std::string&>().empty()) return false;
-            std::filesystem::path p(file.get<std::string>());
+        auto add = [&](const JsonValue& file) {
+            if (!file.isString() || file.asString().empty()) return false;
+            std::filesystem::path p(file.asString());
             files.push_back(p.is_absolute() ? p : contentRoot / p);
             return true;
         };
-        bool ok = value.is_array() ? !value.empty() : add(value);
-        if (value.is_array())
-            for (const auto& file : value) ok = add(file) && ok;
+        bool ok = entry.isArray() ? entry.size() > 0 : add(entry);
+        if (entry.isArray())
+            for (const JsonValue& file : entry.items()) ok = add(file) && ok;
         if (!ok) {
-            Log::error(document.where(value) + ": manifest entry \"" + name +
+            Log::error(document.where(entry) + ": manifest entry \"" + std::string(entry.key()) +
                        "\": expected a file name or a list of file names");
             continue;
         }
-        manifest.entries_[name] = std::move(files);
+        manifest.entries_[std::string(entry.key())] = std::move(files);
     }
     return manifest;
 }

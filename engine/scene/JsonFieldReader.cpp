@@ -6,32 +6,30 @@
 namespace corvane {
 namespace {
 
-using Json = JsonFieldReader::Json;
-
 // A short rendering of what was authored, for "found ..." in messages.
-std::string shown(const Json& value) {
+std::string shown(const JsonValue& value) {
     std::string text = value.dump();
     return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
 // `count` numbers (or between `min` and `count` when fewer are allowed) into `out`.
-bool readNumbers(const Json& value, std::size_t min, std::size_t count, float* out) {
-    if (!value.is_array() || value.size() < min || value.size() > count) return false;
+bool readNumbers(const JsonValue& value, std::size_t min, std::size_t count, float* out) {
+    if (!value.isArray() || value.size() < min || value.size() > count) return false;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
+        if (!value[i].isNumber()) return false;
+        out[i] = static_cast<float>(value[i].asDouble());
     }
     return true;
 }
 
-std::optional<int> readInt(const Json& value) {
-    if (value.is_number_unsigned()) {
-        auto v = value.get<std::uint64_t>();
+std::optional<int> readInt(const JsonValue& value) {
+    if (value.type() == JsonValue::Type::Unsigned) {
+        auto v = value.asUnsigned();
         if (v > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
         return static_cast<int>(v);
     }
-    if (!value.is_number_integer()) return std::nullopt;
-    auto v = value.get<std::int64_t>();
+    if (value.type() != JsonValue::Type::Integer) return std::nullopt;
+    auto v = value.asInt64();
     if (v < INT_MIN || v > INT_MAX) return std::nullopt;
     return static_cast<int>(v);
 }
@@ -43,34 +41,33 @@ std::string vectorExpectation(int n) {
 
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const Json& fields, std::vector<std::string_view> reserved)
+JsonFieldReader::JsonFieldReader(const JsonValue& fields, std::vector<std::string_view> reserved)
     : fields_(fields), reserved_(std::move(reserved)) {
     asked_.reserve(16);
 }
 
-const Json* JsonFieldReader::take(std::string_view name) {
+const JsonValue* JsonFieldReader::take(std::string_view name) {
     asked_.emplace_back(name);
     if (problem_) return nullptr;
-    auto it = fields_.find(name);
-    return it == fields_.end() ? nullptr : &*it;
+    return fields_.find(name);
 }
 
-void JsonFieldReader::fail(std::string_view name, const Json& value, std::string_view expected) {
+void JsonFieldReader::fail(std::string_view name, const JsonValue& value, std::string_view expected) {
     if (problem_) return;
     problem_ = Problem{&value, std::string(name), "expected " + std::string(expected) + ", found " + shown(value)};
 }
 
 void JsonFieldReader::field(std::string_view name, bool& value) {
-    if (const Json* v = take(name)) {
-        if (v->is_boolean())
-            value = v->get<bool>();
+    if (const JsonValue* v = take(name)) {
+        if (v->isBool())
+            value = v->asBool();
         else
             fail(name, *v, "true or false");
     }
 }
 
 void JsonFieldReader::field(std::string_view name, int& value) {
-    if (const Json* v = take(name)) {
+    if (const JsonValue* v = take(name)) {
         if (auto i = readInt(*v))
             value = *i;
         else
@@ -79,34 +76,34 @@ void JsonFieldReader::field(std::string_view name, int& value) {
 }
 
 void JsonFieldReader::field(std::string_view name, float& value) {
-    if (const Json* v = take(name)) {
-        if (v->is_number())
-            value = v->get<float>();
+    if (const JsonValue* v = take(name)) {
+        if (v->isNumber())
+            value = static_cast<float>(v->asDouble());
         else
             fail(name, *v, "a number");
     }
 }
 
 void JsonFieldReader::field(std::string_view name, double& value) {
-    if (const Json* v = take(name)) {
-        if (v->is_number())
-            value = v->get<double>();
+    if (const JsonValue* v = take(name)) {
+        if (v->isNumber())
+            value = v->asDouble();
         else
             fail(name, *v, "a number");
     }
 }
 
 void JsonFieldReader::field(std::string_view name, std::string& value) {
-    if (const Json* v = take(name)) {
-        if (v->is_string())
-            value = v->get<std::string>();
+    if (const JsonValue* v = take(name)) {
+        if (v->isString())
+            value = std::string(v->asString());
         else
             fail(name, *v, "a string");
     }
 }
 
 void JsonFieldReader::field(std::string_view name, glm::vec2& value) {
-    if (const Json* v = take(name)) {
+    if (const JsonValue* v = take(name)) {
         glm::vec2 read;
         if (readNumbers(*v, 2, 2, &read.x))
             value = read;
@@ -116,7 +113,7 @@ void JsonFieldReader::field(std::string_view name, glm::vec2& value) {
 }
 
 void JsonFieldReader::field(std::string_view name, glm::vec3& value) {
-    if (const Json* v = take(name)) {
+    if (const JsonValue* v = take(name)) {
         glm::vec3 read;
         if (readNumbers(*v, 3, 3, &read.x))
             value = read;
@@ -126,7 +123,7 @@ void JsonFieldReader::field(std::string_view name, glm::vec3& value) {
 }
 
 void JsonFieldReader::field(std::string_view name, glm::vec4& value) {
-    if (const Json* v = take(name)) {
+    if (const JsonValue* v = take(name)) {
         glm::vec4 read;
         if (readNumbers(*v, 4, 4, &read.x))
             value = read;
@@ -136,10 +133,10 @@ void JsonFieldReader::field(std::string_view name, glm::vec4& value) {
 }
 
 void JsonFieldReader::field(std::string_view name, Color& value) {
-    const Json* v = take(name);
+    const JsonValue* v = take(name);
     if (!v) return;
-    if (v->is_string()) {
-        if (auto parsed = Color::parseHex(v->get_ref<const std::string&>())) {
+    if (v->isString()) {
+        if (auto parsed = Color::parseHex(v->asString())) {
             value = *parsed;
             return;
         }
@@ -154,44 +151,46 @@ void JsonFieldReader::field(std::string_view name, Color& value) {
 }
 
 void JsonFieldReader::field(std::string_view name, std::vector<std::string>& value) {
-    const Json* v = take(name);
+    const JsonValue* v = take(name);
     if (!v) return;
-    if (v->is_array() && std::all_of(v->begin(), v->end(), [](const Json& e) { return e.is_string(); }))
-        value = v->get<std::vector<std::string>>();
-    else
+    if (v->isArray() && std::all_of(v->items().begin(), v->items().end(), [](const JsonValue& e) { return e.isString(); })) {
+        value.clear();
+        for (const JsonValue& e : v->items()) value.emplace_back(e.asString());
+    } else
         fail(name, *v, "an array of strings");
 }
 
 void JsonFieldReader::field(std::string_view name, std::vector<float>& value) {
-    const Json* v = take(name);
+    const JsonValue* v = take(name);
     if (!v) return;
-    if (v->is_array() && std::all_of(v->begin(), v->end(), [](const Json& e) { return e.is_number(); }))
-        value = v->get<std::vector<float>>();
-    else
+    if (v->isArray() && std::all_of(v->items().begin(), v->items().end(), [](const JsonValue& e) { return e.isNumber(); })) {
+        value.clear();
+        for (const JsonValue& e : v->items()) value.push_back(static_cast<float>(e.asDouble()));
+    } else
         fail(name, *v, "an array of numbers");
 }
 
 void JsonFieldReader::field(std::string_view name, std::vector<int>& value) {
-    const Json* v = take(name);
+    const JsonValue* v = take(name);
     if (!v) return;
     std::vector<int> read;
-    if (v->is_array())
-        for (const Json& e : *v) {
+    if (v->isArray())
+        for (const JsonValue& e : v->items()) {
             auto i = readInt(e);
             if (!i) break;
             read.push_back(*i);
         }
-    if (v->is_array() && read.size() == v->size())
+    if (v->isArray() && read.size() == v->size())
         value = std::move(read);
     else
         fail(name, *v, "an array of integers");
 }
 
 void JsonFieldReader::enumeration(std::string_view name, int& value, const std::vector<std::string_view>& names) {
-    const Json* v = take(name);
+    const JsonValue* v = take(name);
     if (!v) return;
-    if (v->is_string()) {
-        auto it = std::find(names.begin(), names.end(), v->get_ref<const std::string&>());
+    if (v->isString()) {
+        auto it = std::find(names.begin(), names.end(), v->asString());
         if (it != names.end()) {
             value = static_cast<int>(it - names.begin());
             return;
@@ -203,36 +202,38 @@ void JsonFieldReader::enumeration(std::string_view name, int& value, const std::
 }
 
 void JsonFieldReader::reference(std::string_view name, std::function<void(GameObject*)> assign) {
-    const Json* v = take(name);
+    const JsonValue* v = take(name);
     if (!v) return;
-    if (!v->is_string() && !v->is_null()) {
+    if (!v->isString() && !v->isNull()) {
         fail(name, *v, "an object path or null");
         return;
     }
     Reference ref{v, std::string(name), false, {}, std::move(assign), {}};
-    ref.paths.push_back(v->is_null() ? std::nullopt : std::optional<std::string>(v->get<std::string>()));
+    ref.paths.push_back(v->isNull() ? std::nullopt : std::optional<std::string>(v->asString()));
     references_.push_back(std::move(ref));
 }
 
 void JsonFieldReader::referenceList(std::string_view name, std::function<void(const std::vector<GameObject*>&)> assign) {
-    const Json* v = take(name);
+    const JsonValue* v = take(name);
     if (!v) return;
-    bool ok = v->is_array() && std::all_of(v->begin(), v->end(), [](const Json& e) { return e.is_string() || e.is_null(); });
+    bool ok = v->isArray() &&
+              std::all_of(v->items().begin(), v->items().end(), [](const JsonValue& e) { return e.isString() || e.isNull(); });
     if (!ok) {
         fail(name, *v, "an array of object paths");
         return;
     }
     Reference ref{v, std::string(name), true, {}, {}, std::move(assign)};
-    for (const Json& e : *v) ref.paths.push_back(e.is_null() ? std::nullopt : std::optional<std::string>(e.get<std::string>()));
+    for (const JsonValue& e : v->items()) ref.paths.push_back(e.isNull() ? std::nullopt : std::optional<std::string>(e.asString()));
     references_.push_back(std::move(ref));
 }
 
 std::vector<std::string> JsonFieldReader::unreadKeys() const {
     std::vector<std::string> unread;
-    for (const auto& [key, value] : fields_.items()) {
+    for (const JsonValue& member : fields_.items()) {
+        std::string_view key = member.key();
         bool known = std::find(reserved_.begin(), reserved_.end(), key) != reserved_.end() ||
                      std::find(asked_.begin(), asked_.end(), key) != asked_.end();
-        if (!known) unread.push_back(key);
+        if (!known) unread.emplace_back(key);
     }
     return unread;
 }

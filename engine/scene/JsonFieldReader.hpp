@@ -14,24 +14,22 @@
 #include <vector>
 
 #include "engine/core/Reflector.hpp"
-#include "engine/resources/JsonDocument.hpp"
+#include "engine/resources/JsonValue.hpp"
 
 namespace corvane {
 
 class JsonFieldReader final : public Reflector {
 public:
-    using Json = JsonDocument::Json;
 
-    // Problems and references point at the authored JSON value, so that the loader can say
-    // where it is written (JsonDocument::where) only when it has to.
+    // Problems and references point at the authored value, which knows where it is written.
     struct Problem {
-        const Json* value;
+        const JsonValue* value;
         std::string field;
         std::string expected;  // "expected a number, found \"fast\""
     };
     // One authored reference: the paths to resolve (none for null), then the objects to assign.
     struct Reference {
-        const Json* value;  // a path string, or the array of them
+        const JsonValue* value;  // a path string, or the array of them
         std::string field;
         bool list = false;
         std::vector<std::optional<std::string>> paths;
@@ -45,11 +43,11 @@ public:
                 assignOne(objects.front());
         }
         // The authored value of path `index`.
-        const Json& valueOf(std::size_t index) const { return list ? (*value)[index] : *value; }
+        const JsonValue& valueOf(std::size_t index) const { return list ? (*value)[index] : *value; }
     };
 
     // `fields` is the component's JSON object; `reserved` keys belong to the loader.
-    JsonFieldReader(const Json& fields, std::vector<std::string_view> reserved);
+    JsonFieldReader(const JsonValue& fields, std::vector<std::string_view> reserved);
 
     void field(std::string_view name, bool& value) override;
     void field(std::string_view name, int& value) override;
@@ -77,10 +75,10 @@ public:
 
 private:
     // The value authored for `name`, or none when it is absent or an earlier field failed.
-    const Json* take(std::string_view name);
-    void fail(std::string_view name, const Json& value, std::string_view expected);
+    const JsonValue* take(std::string_view name);
+    void fail(std::string_view name, const JsonValue& value, std::string_view expected);
 
-    const Json& fields_;
+    const JsonValue& fields_;
     std::vector<std::string_view> reserved_;
     std::vector<std::string> asked_;
     std::optional<Problem> problem_;

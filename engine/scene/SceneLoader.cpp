@@ -13,8 +13,6 @@
 namespace corvane {
 namespace {
 
-using Json = JsonDocument::Json;
-
 const std::vector<std::string_view> kObjectKeys{"name", "tag", "layer", "active", "transform", "components", "children"};
 const std::vector<std::string_view> kInstanceKeys{"template", "name", "tag", "layer", "active", "transform"};
 const std::vector<std::string_view> kTransformKeys{"position", "rotation", "scale"};
@@ -46,20 +44,20 @@ private:
 };
 
 // What an error is about: an object by its path in its file (its parent's while it has no name
-// yet), maybe a part of it (a component, the transform) and a field. Turned into text only when a
-// load fails.
+// yet), maybe a section of it (a component, the transform) and a field. Turned into text only
+// when a load fails.
 struct Subject {
     std::string_view object;
     bool named = true;
-    std::string_view part;  // "component" or "transform"
-    std::string_view partName;
+    std::string_view section;  // "component" or "transform"
+    std::string_view sectionName;
     std::string_view field;
 
     std::string text() const {
         std::string out = named           ? "object \"" + std::string(object) + "\""
                           : object.empty() ? std::string("top-level object")
                                           : "child of \"" + std::string(object) + "\"";
-        if (!part.empty()) out += ", " + std::string(part) + (partName.empty() ? "" : " " + std::string(partName));
+        if (!section.empty()) out += ", " + std::string(section) + (sectionName.empty() ? "" : " " + std::string(sectionName));
         if (!field.empty()) out += ", field \"" + std::string(field) + "\"";
         return out;
     }
@@ -70,7 +68,7 @@ struct Subject {
     }
 };
 
-[[noreturn]] void fail(const JsonDocument& doc, const Json& value, const Subject& subject, std::string_view message) {
+[[noreturn]] void fail(const JsonDocument& doc, const JsonValue& value, const Subject& subject, std::string_view message) {
     throw LoadFailure{doc.where(value) + ": " + subject.text() + ": " + std::string(message)};
 }
 
@@ -119,12 +117,12 @@ private:
 
     const JsonDocument* document(std::string_view path);
     GameObject* instantiateTemplate(std::string_view path, Place place);
-    GameObject* buildNode(const JsonDocument& doc, const Json& node, Place place, const std::string& parentPath,
+    GameObject* buildNode(const JsonDocument& doc, const JsonValue& node, Place place, const std::string& parentPath,
                           ReferenceScope& scope);
     GameObject* create(Place place, std::string name);
-    void applyObjectFields(const JsonDocument& doc, const Json& node, GameObject& object, const Subject& subject);
-    void applyTransform(const JsonDocument& doc, const Json& node, GameObject& object, const Subject& subject);
-    void addComponents(const JsonDocument& doc, const Json& node, GameObject& object, const std::string& path,
+    void applyObjectFields(const JsonDocument& doc, const JsonValue& node, GameObject& object, const Subject& subject);
+    void applyTransform(const JsonDocument& doc, const JsonValue& node, GameObject& object, const Subject& subject);
+    void addComponents(const JsonDocument& doc, const JsonValue& node, GameObject& object, const std::string& path,
                        const ReferenceScope& scope);
 
     World& world_;
@@ -154,17 +152,17 @@ void TreeBuilder::buildScene(Scene& scene, std::string_view name) {
     std::string path = "Scenes/" + std::string(name);
     const JsonDocument* doc = document(path);
     if (!doc) throw LoadFailure{"no scene \"" + std::string(name) + "\": " + path + ".json is missing under the content root"};
-    const Json& root = doc->root();
+    const JsonValue& root = doc->root();
     Subject subject{"", false};
-    auto objects = root.is_object() ? root.find("objects") : root.end();
-    if (!root.is_object() || objects == root.end() || !objects->is_array())
-        fail(*doc, root.is_object() && objects != root.end() ? *objects : root, subject,
-             "expected a scene: an object with \"objects\", an array of objects");
-    for (auto it = root.begin(); it != root.end(); ++it)
-        if (it.key() != "objects") fail(*doc, it.value(), subject, "unknown key \"" + it.key() + "\"; a scene takes objects");
+    const JsonValue* objects = root.find("objects");
+    if (!objects || !objects->isArray())
+        fail(*doc, objects ? *objects : root, subject, "expected a scene: an object with \"objects\", an array of objects");
+    for (const JsonValue& member : root.items())
+        if (member.key() != "objects")
+            fail(*doc, member, subject, "unknown key \"" + std::string(member.key()) + "\"; a scene takes objects");
 
     ReferenceScope& scope = scopes_.emplace_back();
-    for (const Json& node : *objects) {
+    for (const JsonValue& node : objects->items()) {
         GameObject* object = buildNode(*doc, node, Place{&scene, nullptr, true}, "", scope);
         scope.tops.emplace_back(object->name(), object);
     }
@@ -195,38 +193,38 @@ GameObject* TreeBuilder::create(Place place, std::string name) {
     return object;
 }
 
-GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const Json& node, Place place, const std::string& parentPath,
+GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const JsonValue& node, Place place, const std::string& parentPath,
                                    ReferenceScope& scope) {
     Subject unnamed{parentPath, false};
-    if (!node.is_object()) fail(doc, node, unnamed, "expected an object");
-    auto templateKey = node.find("template");
-    bool instance = templateKey != node.end();
+    if (!node.isObject()) fail(doc, node, unnamed, "expected an object");
+    const JsonValue* templateKey = node.find("template");
+    bool instance = templateKey != nullptr;
 
     // The name first, so that every later message can say which object it is about.
     std::string path;
-    auto nameKey = node.find("name");
-    if (nameKey != node.end()) {
-        const Json& name = *nameKey;
-        if (!name.is_string() || name.get_ref<const std::string&>().empty() ||
-            name.get_ref<const std::string&>().find('/') != std::string::npos)
-            fail(doc, name, unnamed, "expected a non-empty name without '/', found " + name.dump());
-        path = parentPath.empty() ? name.get<std::string>() : parentPath + "/" + name.get_ref<const std::string&>();
+    const JsonValue* nameKey = node.find("name");
+    if (nameKey) {
+        std::string_view name = nameKey->asString();  // empty unless a string
+        if (name.empty() || name.find('/') != std::string_view::npos)
+            fail(doc, *nameKey, unnamed, "expected a non-empty name without '/', found " + nameKey->dump());
+        path = parentPath.empty() ? std::string(name) : parentPath + "/" + std::string(name);
     } else if (!instance) {
         fail(doc, node, unnamed, "expected a \"name\"");
     }
     Subject subject = path.empty() ? unnamed : Subject{path};
     const auto& keys = instance ? kInstanceKeys : kObjectKeys;
-    for (auto it = node.begin(); it != node.end(); ++it)
-        if (!contains(keys, it.key()))
-            fail(doc, it.value(), subject,
-                 "unknown key \"" + it.key() + "\"; " + (instance ? "a template instance takes " : "an object takes ") + joined(keys));
+    for (const JsonValue& member : node.items())
+        if (!contains(keys, member.key()))
+            fail(doc, member, subject,
+                 "unknown key \"" + std::string(member.key()) + "\"; " +
+                     (instance ? "a template instance takes " : "an object takes ") + joined(keys));
 
     GameObject* object = nullptr;
     if (instance) {
-        const Json& templatePath = *templateKey;
-        if (!templatePath.is_string())
+        const JsonValue& templatePath = *templateKey;
+        if (!templatePath.isString())
             fail(doc, templatePath, subject, "expected a template path like \"Templates/Balloon\", found " + templatePath.dump());
-        const std::string& file = templatePath.get_ref<const std::string&>();
+        std::string file(templatePath.asString());
         if (!resources_.exists(file, ResourceKind::Text))
             fail(doc, templatePath, subject, "no template \"" + file + "\" (" + file + ".json under the content root)");
         if (std::find(templateChain_.begin(), templateChain_.end(), file) != templateChain_.end()) {
@@ -240,25 +238,25 @@ GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const Json& node, Pl
             failure.message += "\n  in the template used at " + doc.where(templatePath);
             throw;
         }
-        if (nameKey != node.end())
-            object->setName(nameKey->get<std::string>());
+        if (nameKey)
+            object->setName(std::string(nameKey->asString()));
         else
             path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
         applyObjectFields(doc, node, *object, Subject{path});
         return object;
     }
 
-    object = create(place, nameKey->get<std::string>());
+    object = create(place, std::string(nameKey->asString()));
     applyObjectFields(doc, node, *object, subject);
     addComponents(doc, node, *object, path, scope);
-    if (auto children = node.find("children"); children != node.end()) {
-        if (!children->is_array()) fail(doc, *children, subject, "expected an array of objects");
-        for (const Json& child : *children) buildNode(doc, child, Place{nullptr, object, false}, path, scope);
+    if (const JsonValue* children = node.find("children")) {
+        if (!children->isArray()) fail(doc, *children, subject, "expected an array of objects");
+        for (const JsonValue& child : children->items()) buildNode(doc, child, Place{nullptr, object, false}, path, scope);
     }
     return object;
 }
 
-void TreeBuilder::applyObjectFields(const JsonDocument& doc, const Json& node, GameObject& object, const Subject& subject) {
+void TreeBuilder::applyObjectFields(const JsonDocument& doc, const JsonValue& node, GameObject& object, const Subject& subject) {
     JsonFieldReader reader(node, {});
     std::string tag = object.tag();
     int layer = object.layer();
@@ -273,51 +271,51 @@ void TreeBuilder::applyObjectFields(const JsonDocument& doc, const Json& node, G
     applyTransform(doc, node, object, subject);
 }
 
-void TreeBuilder::applyTransform(const JsonDocument& doc, const Json& node, GameObject& object, const Subject& subject) {
-    auto it = node.find("transform");
-    if (it == node.end()) return;
-    Subject part = subject;
-    part.part = "transform";
-    if (!it->is_object()) fail(doc, *it, part, "expected an object with position, rotation and scale");
+void TreeBuilder::applyTransform(const JsonDocument& doc, const JsonValue& node, GameObject& object, const Subject& subject) {
+    const JsonValue* it = node.find("transform");
+    if (!it) return;
+    Subject section = subject;
+    section.section = "transform";
+    if (!it->isObject()) fail(doc, *it, section, "expected an object with position, rotation and scale");
     Transform& t = object.transform();
     glm::vec3 position = t.localPosition(), rotation{0, 0, 0}, scale = t.localScale();
     JsonFieldReader reader(*it, {});
     reader.field("position", position);
     reader.field("rotation", rotation);
     reader.field("scale", scale);
-    raise(doc, reader, part);
+    raise(doc, reader, section);
     if (auto unread = reader.unreadKeys(); !unread.empty())
-        fail(doc, (*it)[unread.front()], part, "unknown key \"" + unread.front() + "\"; expected " + joined(kTransformKeys));
+        fail(doc, *it->find(unread.front()), section, "unknown key \"" + unread.front() + "\"; expected " + joined(kTransformKeys));
     t.setLocalPosition(position);
     if (it->contains("rotation")) t.setLocalEulerAngles(rotation);
     t.setLocalScale(scale);
 }
 
-void TreeBuilder::addComponents(const JsonDocument& doc, const Json& node, GameObject& object, const std::string& path,
+void TreeBuilder::addComponents(const JsonDocument& doc, const JsonValue& node, GameObject& object, const std::string& path,
                                 const ReferenceScope& scope) {
-    auto list = node.find("components");
-    if (list == node.end()) return;
+    const JsonValue* list = node.find("components");
+    if (!list) return;
     Subject subject{path};
-    if (!list->is_array()) fail(doc, *list, subject, "expected an array of components");
-    for (const Json& entry : *list) {
-        auto type = entry.is_object() ? entry.find("type") : entry.end();
-        if (!entry.is_object() || type == entry.end() || !type->is_string())
-            fail(doc, entry.is_object() && type != entry.end() ? *type : entry, subject,
-                 "expected a component: an object with a \"type\" naming a component type");
-        const std::string& typeName = type->get_ref<const std::string&>();
+    if (!list->isArray()) fail(doc, *list, subject, "expected an array of components");
+    for (const JsonValue& entry : list->items()) {
+        const JsonValue* type = entry.find("type");
+        if (!type || !type->isString())
+            fail(doc, type ? *type : entry, subject, "expected a component: an object with a \"type\" naming a component type");
+        std::string_view typeName = type->asString();
         auto made = ComponentRegistry::instance().create(typeName);
-        if (!made) fail(doc, *type, subject, "unknown component type \"" + typeName + "\"");
+        if (!made) fail(doc, *type, subject, "unknown component type \"" + std::string(typeName) + "\"");
         Component* component = object.addComponent(std::move(made));
-        Subject part{path, true, "component", typeName};
+        Subject about{path, true, "component", typeName};
 
         JsonFieldReader reader(entry, {"type"});
         bool enabled = true;
         reader.field("enabled", enabled);
         component->reflect(reader);
-        raise(doc, reader, part);
+        raise(doc, reader, about);
         if (auto unread = reader.unreadKeys(); !unread.empty()) {
             std::vector<std::string_view> fields(reader.fieldNames().begin(), reader.fieldNames().end());
-            fail(doc, entry[unread.front()], part, "unknown field \"" + unread.front() + "\"; " + typeName + " has " + joined(fields));
+            fail(doc, *entry.find(unread.front()), about,
+                 "unknown field \"" + unread.front() + "\"; " + std::string(typeName) + " has " + joined(fields));
         }
         component->setEnabled(enabled);
         for (auto& reference : reader.references()) pending_.push_back({&doc, &scope, path, typeName, std::move(reference)});

@@ -204,7 +204,7 @@ TEST(ResourcesTest, RefusesAContentRootThatIsNoFolder) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "content root is not a folder"));
 }
 
-TEST(JsonDocumentTest, PointsAtTheLineAndColumnOfEachValue) {
+TEST(JsonDocumentTest, KnowsTheLineAndColumnOfEachValue) {
     const std::string text =
         "// a comment\n"                       // 1
         "{\n"                                  // 2
@@ -212,23 +212,36 @@ TEST(JsonDocumentTest, PointsAtTheLineAndColumnOfEachValue) {
         "  \"quote\\\"d\": true,\n"            // 4
         "  \"list\": [ 10, \"x\\\"y\",\n"      // 5
         "            { \"deep\": null } ],\n"  // 6
-        "  /* block */ \"é\": 3.5e2,\n"        // 7
+        "  /* block */ \"\xC3\xA9\": 3.5e2,\n"    // 7
         "  \"last\": [1, -2]\n"                // 8
         "}";
     std::string error;
     auto doc = JsonDocument::parse(text, "t.json", error);
     ASSERT_TRUE(doc) << error;
-    using P = JsonDocument::Pointer;
-    const std::vector<std::pair<std::string, TextPosition>> cases = {
-        {"", {2, 1}},          {"/name", {3, 3}},         {"/quote\"d", {4, 3}}, {"/list", {5, 3}},
-        {"/list/0", {5, 13}},  {"/list/1", {5, 17}},      {"/list/2", {6, 13}},  {"/list/2/deep", {6, 15}},
-        {"/é", {7, 15}},       {"/last/1", {8, 15}},      {"/absent", {1, 1}},
+    const JsonValue& root = doc->root();
+    const JsonValue& list = *root.find("list");
+    const std::vector<std::pair<const JsonValue*, TextPosition>> cases = {
+        {&root, {2, 1}},
+        {root.find("name"), {3, 3}},
+        {root.find("quote\"d"), {4, 3}},
+        {&list, {5, 3}},
+        {&list[0], {5, 13}},
+        {&list[1], {5, 17}},
+        {&list[2], {6, 13}},
+        {list[2].find("deep"), {6, 15}},
+        {root.find("\xC3\xA9"), {7, 15}},
+        {&(*root.find("last"))[1], {8, 15}},
     };
-    for (const auto& [pointer, position] : cases) {
-        SCOPED_TRACE(pointer);
-        EXPECT_EQ(doc->positionOf(P(pointer)), position);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(cases[i].first);
+        EXPECT_EQ(doc->positionOf(*cases[i].first), cases[i].second);
     }
-    EXPECT_EQ(doc->where(P("/list/1")), "t.json:5:17");
+    EXPECT_EQ(doc->where(list[1]), "t.json:5:17");
+    EXPECT_EQ(list[1].asString(), "x\"y");
+    EXPECT_EQ(root.find("\xC3\xA9")->asDouble(), 350.0);
+    EXPECT_EQ((*root.find("last"))[1].asInt64(), -2);
+    EXPECT_EQ(root.find("last")->dump(), "[1,-2]");
 }
 
 TEST(JsonDocumentTest, MalformedTextNamesFileLineAndColumn) {
@@ -241,6 +254,7 @@ TEST(JsonDocumentTest, MalformedTextNamesFileLineAndColumn) {
         {"{ \"a\": 1 } trailing", "bad.json:1:14: malformed JSON: syntax error while parsing value"},
         {"{ \"a\": 1 \"b\": 2 }", "bad.json:1:10: malformed JSON: syntax error while parsing object"},
         {"{ \"a\":", "bad.json:1:7: malformed JSON"},
+        {"{\n  \"a\": 1,\n  \"a\": 2\n}", "bad.json:3:3: malformed JSON: duplicate key \"a\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

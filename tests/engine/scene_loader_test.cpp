@@ -204,7 +204,6 @@ TEST_F(SceneLoaderTest, InstantiatesTemplatesAtRunTime) {
 }
 
 TEST(JsonFieldReaderTest, AcceptsEachFormatAndNamesWhatWasExpected) {
-    using Json = JsonFieldReader::Json;
     struct Case {
         const char* fields;
         std::function<void(Reflector&)> read;
@@ -229,7 +228,10 @@ TEST(JsonFieldReaderTest, AcceptsEachFormatAndNamesWhatWasExpected) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
-        Json fields = Json::parse(c.fields);
+        std::string error;
+        auto doc = JsonDocument::parse(c.fields, "fields.json", error);
+        ASSERT_TRUE(doc) << error;
+        const JsonValue& fields = doc->root();
         JsonFieldReader reader(fields, {});
         c.read(reader);
         if (c.expected.empty()) {
@@ -237,7 +239,7 @@ TEST(JsonFieldReaderTest, AcceptsEachFormatAndNamesWhatWasExpected) {
         } else {
             ASSERT_TRUE(reader.problem());
             EXPECT_NE(reader.problem()->expected.find(c.expected), std::string::npos) << reader.problem()->expected;
-            EXPECT_EQ(reader.problem()->value, &*fields.begin()) << "points at the authored value";
+            EXPECT_EQ(reader.problem()->value, &fields[0]) << "points at the authored value";
         }
     }
     EXPECT_EQ(color, (Color{0, 1, 0, 0.5f}));
