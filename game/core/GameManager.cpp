@@ -2,11 +2,15 @@
 #include "game/core/GameManager.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "game/core/ColorIds.hpp"
 #include "game/core/DebugDefine.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/TableLoader.hpp"
+#include "engine/platform/Platform.hpp"
+#include "game/util/LogUtils.hpp"
+#include "game/util/TimeUtils.hpp"
 
 namespace corvane::GameManager {
 
@@ -148,6 +152,29 @@ int getDeadCompPer() {
     // Integer arithmetic truncates the exact quotient; a float division can land just below a whole
     // percentage (29 of 100 would read 28).
     return reachedDeadEnds() * 100 / others;
+}
+
+namespace {
+
+// Seconds from a fixed origin, counting every day as 86,400 seconds of local time.
+long long secondsOf(const LocalDateTime& t) {
+    using namespace std::chrono;
+    const sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} / static_cast<unsigned>(t.day)};
+    return static_cast<long long>(day.time_since_epoch().count()) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+}
+
+}  // namespace
+
+bool isSendServerPlayData() {
+    const std::string saved = PrefUtils::loadServerSendTime();
+    const std::optional<LocalDateTime> last = TimeUtils::strToDateTime(saved);
+    if (!last) {
+        LogUtils::warning("isSendServerPlayData: the last upload time \"" + saved +
+                          "\" is not yyyyMMddHHmmss; sending as if it were long ago");
+        return true;
+    }
+    const LocalDateTime now = Platform::current().clock().now();
+    return secondsOf(now) - secondsOf(*last) > GameDefine::SERVER_SEND_PLAYDATA_SECONDS;
 }
 
 void resetState() {

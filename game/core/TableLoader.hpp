@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log/Log.hpp"
+#include "game/util/LogUtils.hpp"
 #include "game/core/TableReader.hpp"
 
 namespace corvane {
@@ -24,7 +24,7 @@ std::optional<std::vector<Record>> loadTable(std::string_view path, Step step = 
     if (!text) return std::vector<Record>{};
     Table<Record> table = readTable<Record>(path, *text, OnDataError::Stop, std::move(step));
     if (!table.ok()) {
-        Log::error(table.errors.front().format());
+        LogUtils::error(table.errors.front().format());
         return std::nullopt;
     }
     return std::move(table.records);

@@ -85,4 +85,18 @@ const std::string& getFont(FONTTYPE type);
 void applyScenarioLang(LANGUAGE lang);
 void applyFontFile(LANGUAGE lang);
 
+// Interface elements. A button's label is the first text on or under its object; a missing element
+// or label is logged and skipped.
+void applyLangForButton(Button* button, KEY key);
+void applyLangForText(Text* text, KEY key);
+void applyLangForText(Text* text, std::string_view key);
+void applyFont(Text* text, FONTTYPE type);
+void applyFont(Button* button, FONTTYPE type);
+void applyFontForText(Text* text, const std::string& font);
+void applyFontForButton(Button* button, const std::string& font);
+// Only while the stored language is `lang`.
+void applyButtonTextSizeIfLang(LANGUAGE lang, Button* button, int size);
+void applyTextSizeIfLang(LANGUAGE lang, Text* text, int size);
+void applyTextLineSpaceIfLang(LANGUAGE lang, Text* text, float lineSpacing);
+
 }  // namespace corvane::LangUtils

@@ -183,6 +183,7 @@ TEST_F(GameManagerTest, LoadReadsTheTablesOnceAndLoadForceAgain) {
 TEST_F(GameManagerTest, ADataErrorIsLoggedOnceAndLeavesTheListEmpty) {
     write("Scenario/item.csv", "h\napple,Apple,apple,0,,red,fast,red,1,T,,,D,1,0,,,d\n");
     LogCapture log;
+    DebugDefine::LOG_LEVEL = LogLevel::Debug;
     GameManager::loadItemEntity();
     EXPECT_TRUE(GameManager::listItem.empty());
     EXPECT_TRUE(log.contains(LogLevel::Info, "loadCsvList=Scenario/item"));
@@ -255,6 +256,31 @@ TEST_F(GameManagerTest, ResetOperationsClearTheirOwnFields) {
     GameManager::initPlayerStatus();
     EXPECT_EQ(GameManager::deadId, "");
     EXPECT_EQ(GameManager::continueCnt, 0);
+}
+
+TEST_F(GameManagerTest, PlayDataIsSentOnlyWhenMoreThanADayHasPassed) {
+    struct Case {
+        std::string saved;
+        LocalDateTime now;
+        bool send;
+    };
+    const std::vector<Case> cases = {
+        {"20240301120000", {2024, 3, 2, 12, 0, 0}, false},  // exactly 86,400 s
+        {"20240301120000", {2024, 3, 2, 12, 0, 1}, true},
+        {"20240228235959", {2024, 2, 29, 23, 59, 59}, false},  // across a leap day
+        {"20240228235959", {2024, 3, 1, 0, 0, 0}, true},
+        {"20231231230000", {2024, 1, 1, 23, 0, 1}, true},  // across a year
+        {"20240301120000", {2024, 3, 1, 11, 0, 0}, false},  // the clock went back
+        {"garbage", {2024, 3, 1, 11, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        PrefUtils::saveServerSendTime(c.saved);
+        platform.clock().set(c.now);
+        EXPECT_EQ(GameManager::isSendServerPlayData(), c.send) << c.saved << " then " << c.now.day << " "
+                                                                << c.now.hour << ":" << c.now.second;
+    }
+    store.deleteAll();
+    EXPECT_TRUE(GameManager::isSendServerPlayData()) << "a fresh install has never sent (2018)";
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The content check: every table of every language folder read with the game's loaders, and every
+// language file checked for its keys. Each problem is one "file:line:column: message" line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane::content {
+
+struct LintReport {
+    std::vector<std::string> errors;
+    int tables = 0;         // tables read with a record type
+    int otherTables = 0;    // tables of kinds the tool does not check
+    int languageFiles = 0;
+};
+
+LintReport lintContent(const std::filesystem::path& contentDir);
+
+// A file's text without a leading UTF-8 byte-order mark, as the game's resources read it; none
+// when it cannot be read.
+std::optional<std::string> readContentFile(const std::filesystem::path& file);
+
+}  // namespace corvane::content

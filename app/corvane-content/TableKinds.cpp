@@ -1,0 +1,201 @@
+// Table kinds of the content tool; see TableKinds.hpp.
+#include "app/corvane-content/TableKinds.hpp"
+
+#include <charconv>
+
+#include "game/core/ColorIds.hpp"
+#include "game/core/CutInfoEntity.hpp"
+#include "game/core/DeadEntity.hpp"
+#include "game/core/EventEntity.hpp"
+#include "game/core/FileContentEntity.hpp"
+#include "game/core/IndexEntity.hpp"
+#include "game/core/ItemEntity.hpp"
+#include "game/core/PictureEntity.hpp"
+#include "game/core/ReactionEntity.hpp"
+#include "game/core/ScenarioEntitiy.hpp"
+#include "game/core/TableReader.hpp"
+
+namespace corvane::content {
+
+using nlohmann::json;
+
+namespace {
+
+// A float as the shortest decimal that reads back the same (1.5, 0.1), not its double expansion.
+json decimal(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::stod(std::string(buffer, end));
+}
+
+json flagsJson(const std::vector<FlagEntity>& flags) {
+    json out = json::array();
+    for (const FlagEntity& f : flags) out.push_back({{"name", f.name}, {"val", f.val}});
+    return out;
+}
+
+json toJson(const IndexEntity& e) {
+    return {{"id", e.id}, {"day", e.day}, {"round", e.round}, {"title", e.title}, {"scenarioId", e.scenarioId}};
+}
+
+json toJson(const ScenarioEntitiy& e) {
+    return {{"scenarioId", e.scenarioId}, {"title", e.title}, {"cutId", e.cutId}, {"wiki", e.wiki},
+            {"draw", e.draw},             {"color", e.color}, {"move", e.move},   {"progress", e.progress}};
+}
+
+json toJson(const PictureEntity& e) {
+    return {{"day", e.day},     {"round", e.round},   {"drawMode", e.drawMode},
+            {"title", e.title}, {"detail", e.detail}, {"bgm", e.bgm}};
+}
+
+json toJson(const FileContentEntity& e) {
+    return {{"id", e.id},       {"mode", e.mode},   {"pl", e.pl},         {"date", e.date},
+            {"name", e.name},   {"text", e.text},   {"textLayout", e.textLayout}, {"effect", e.effect},
+            {"image", e.image}, {"bgm", e.bgm},     {"eventId", e.eventId}};
+}
+
+json toJson(const CutInfoEntity& e) {
+    return {{"type", e.type},         {"val01", e.val01}, {"val02", e.val02},         {"val03", e.val03},
+            {"skipStop", e.skipStop}, {"auto", e.auto_},  {"memo", e.memo},           {"conNumMin", e.conNumMin},
+            {"conNumMax", e.conNumMax}};
+}
+
+json toJson(const EventEntity& e) {
+    return {{"eventId", e.eventId},         {"round", e.round},     {"eventStep", e.eventStep},
+            {"refFlagList", e.refFlagList}, {"refItemList", e.refItemList}, {"display", e.display},
+            {"cutId", e.cutId},             {"setFlagList", e.setFlagList}, {"memo", e.memo},
+            {"commonFlg", e.commonFlg}};
+}
+
+json toJson(const ReactionEntity& e) {
+    return {{"state", e.state},
+            {"conditionflagList", flagsJson(e.conditionflagList)},
+            {"triggerItemId", e.triggerItemId},
+            {"colorId", e.colorId},
+            {"positionId", e.positionId},
+            {"resultState", e.resultState},
+            {"resultflagList", flagsJson(e.resultflagList)},
+            {"cutId", e.cutId}};
+}
+
+json toJson(const ItemEntity& e) {
+    json hits = json::array();
+    for (const ItemEntity::HitCondition& h : e.hitList) hits.push_back({{"hitName", h.hitName}, {"spriteName", h.spriteName}});
+    return {{"id", e.id},
+            {"name", e.name},
+            {"img", e.img},
+            {"orgColor", e.orgColor},
+            {"colorConvert", e.colorConvert},
+            {"palette01", e.palette01},
+            {"speed01", decimal(e.speed01)},
+            {"palette02", e.palette02},
+            {"speed02", decimal(e.speed02)},
+            {"pictureTemplate", e.pictureTemplate},
+            {"hitCondition", e.hitCondition},
+            {"noHitList", e.noHitList},
+            {"defaultObjName", e.defaultObjName},
+            {"lifeCost", e.lifeCost},
+            {"order", e.order},
+            {"beforeItem", e.beforeItem},
+            {"beforeMsg", e.beforeMsg},
+            {"detail", e.detail},
+            {"hitList", hits},
+            {"mainPallete", e.mainPallete},
+            {"mainSpeed", decimal(e.mainSpeed)}};
+}
+
+json toJson(const DeadEntity& e) {
+    return {{"id", e.id},       {"no", e.no},     {"round", e.round},    {"day", e.day},
+            {"title", e.title}, {"hint", e.hint}, {"explain", e.explain}};
+}
+
+// Records unknown colour ids of one row.
+struct ColorCheck {
+    std::string_view resource;
+    const CsvTable::Row& row;
+    std::vector<TableError>& findings;
+
+    void check(std::string_view id, std::size_t column, std::string_view field) const {
+        if (id.empty() || colorOfId(id)) return;
+        findings.push_back({std::string(resource), row.line(), row.column(column),
+                            std::string(field) + ": unknown colour id " + quoteField(id)});
+    }
+};
+
+void checkColors(const ItemEntity& item, const ColorCheck& c) {
+    for (const auto& [chosen, shown] : item.colorConvert) {
+        c.check(chosen, 4, "colorConvert");
+        c.check(shown, 4, "colorConvert");
+    }
+    for (const std::string& id : item.palette01) c.check(id, 5, "palette01");
+    for (const std::string& id : item.palette02) c.check(id, 7, "palette02");
+}
+
+void checkColors(const ReactionEntity& reaction, const ColorCheck& c) {
+    if (reaction.colorId != ReactionEntity::REGIST_COLOR) c.check(reaction.colorId, 5, "colorId");
+}
+
+template <class Record>
+void checkColors(const Record&, const ColorCheck&) {}
+
+template <class Record>
+KindResult readAs(std::string_view resource, std::string_view text, const ReadOptions& options) {
+    KindResult result;
+    Table<Record> table = readTable<Record>(resource, text, OnDataError::Collect,
+                                            [&](Record& record, const CsvTable::Row& row) {
+                                                if constexpr (std::is_same_v<Record, EventEntity>)
+                                                    record.commonFlg = options.commonEvents;
+                                                checkColors(record, ColorCheck{resource, row, result.findings});
+                                                return true;
+                                            });
+    for (const Record& r : table.records) result.records.push_back(toJson(r));
+    result.errors = std::move(table.errors);
+    return result;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& kindNames() {
+    static const std::vector<std::string_view> names{"index", "scenario", "picture", "memory", "cut",
+                                                     "event", "reaction", "item",    "dead"};
+    return names;
+}
+
+bool isKind(std::string_view kind) {
+    for (std::string_view k : kindNames())
+        if (k == kind) return true;
+    return false;
+}
+
+KindResult readKind(std::string_view kind, std::string_view resource, std::string_view text,
+                    const ReadOptions& options) {
+    if (kind == "index") return readAs<IndexEntity>(resource, text, options);
+    if (kind == "scenario") return readAs<ScenarioEntitiy>(resource, text, options);
+    if (kind == "picture") return readAs<PictureEntity>(resource, text, options);
+    if (kind == "memory") return readAs<FileContentEntity>(resource, text, options);
+    if (kind == "cut") return readAs<CutInfoEntity>(resource, text, options);
+    if (kind == "event") return readAs<EventEntity>(resource, text, options);
+    if (kind == "reaction") return readAs<ReactionEntity>(resource, text, options);
+    if (kind == "item") return readAs<ItemEntity>(resource, text, options);
+    return readAs<DeadEntity>(resource, text, options);
+}
+
+std::optional<std::string_view> kindOfPath(std::string_view path) {
+    if (!path.ends_with(".csv")) return std::nullopt;
+    path.remove_suffix(4);
+    if (path == "index") return "index";
+    if (path == "picture") return "picture";
+    if (path == "item") return "item";
+    if (path == "dead") return "dead";
+    if (path.starts_with("Scenario/")) return "scenario";
+    if (path.starts_with("Memory/")) return "memory";
+    if (path.starts_with("Cut/")) {
+        if (path.ends_with("/event/event")) return "event";
+        // Beside the reaction table its folder holds the reaction cut lists.
+        if (path.ends_with("/reaction") && path.find("/reaction/") != std::string_view::npos) return "reaction";
+        return "cut";
+    }
+    return std::nullopt;
+}
+
+}  // namespace corvane::content

@@ -1,0 +1,28 @@
+// Memory record filling; see FileContentEntity.hpp.
+#include "game/core/FileContentEntity.hpp"
+
+#include "game/core/DebugDefine.hpp"
+#include "game/core/GameDefine.hpp"
+#include "game/lang/LangCustomUtils.hpp"
+#include "game/util/TobelUtils.hpp"
+
+namespace corvane {
+
+void FileContentEntity::createFromCsvToken(std::vector<std::string>& token) {
+    requireFields(token, 11);
+    LangCustomUtils::convertMpChar(token);
+    id = token[0];
+    mode = parseInt(token[1], 0);
+    pl = parseInt(token[2], 0);
+    date = token[3];
+    name = token[4];
+    text = TobelUtils::replaceNonBreakingSpace(newline(token[5]));
+    textLayout = token[6];
+    effect = token[7];
+    image = token[8];
+    bgm = token[9];
+    eventId = token[10];
+    if (DebugDefine::DEBUG_TEXT_END_MARK && name == NAME_PAINTER) text += GameDefine::TEXT_END_MARK;
+}
+
+}  // namespace corvane
