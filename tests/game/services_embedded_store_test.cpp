@@ -10,6 +10,7 @@
 #include "engine/log/Log.hpp"
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "services/ServiceTestSupport.hpp"
+#include "tools/ScratchDir.hpp"
 
 namespace corvane {
 namespace {
@@ -30,15 +31,10 @@ constexpr const char* kSeed = R"({
 class ServicesEmbeddedStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("corvane-embedded-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
+        folder = scratch / "data";
         open(kSeed);
     }
-    void TearDown() override {
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { store.reset(); }
     void open(std::optional<std::string> seed, std::filesystem::path db = {}) {
         store.reset();
         store = std::make_unique<EmbeddedObjectStore>(db.empty() ? folder / "backend.sqlite" : db,
@@ -68,6 +64,7 @@ protected:
         return out;
     }
 
+    ScratchDir scratch;
     std::filesystem::path folder;
     World world;
     std::unique_ptr<EmbeddedObjectStore> store;
@@ -164,6 +161,7 @@ TEST_F(ServicesEmbeddedStore, ADamagedTopicTableIsLoggedWithItsPositionAndSaving
         {"[]", "Topics/topics: expected an object from class name to a list of objects"},
     };
     for (const Case& c : cases) {
+        store.reset();
         std::filesystem::remove_all(folder);
         LogCapture log;
         open(c.seed);
