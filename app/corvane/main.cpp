@@ -1,7 +1,113 @@
-// The game executable. Until the window backend lands it runs the headless build.
+// The game executable: the game in a window, or a playthrough script run headless on the fixed clock.
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/corvane/GameSession.hpp"
+#include "app/corvane/Options.hpp"
+#include "app/corvane/script/GameScriptHost.hpp"
+#include "backends/headless/NullRenderer.hpp"
+#include "backends/sdl/app/SdlApp.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/resources/Resources.hpp"
+
+using namespace corvane;
+
+namespace {
+
+std::optional<std::vector<script::Command>> readScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "corvane: cannot read %s\n", file.c_str());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = script::parse(text.str());
+    if (auto* e = std::get_if<script::ParseError>(&parsed)) {
+        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), e->line, e->message.c_str());
+        return std::nullopt;
+    }
+    return std::get<std::vector<script::Command>>(parsed);
+}
+
+bool wantsScreenshots(const std::vector<script::Command>& commands) {
+    for (const auto& c : commands)
+        if (c.verb == "screenshot") return true;
+    return false;
+}
+
+int runScript(app::GameSession& session, const std::vector<script::Command>& commands, Renderer* renderer,
+              const std::filesystem::path& file) {
+    script::GameScriptHost host(session.world(), renderer);
+    script::RunResult result = script::run(commands, host);
+    if (!result.ok) {
+        std::fprintf(stderr, "%s:%s\n", file.c_str(), result.message.substr(4).c_str());
+        return 1;
+    }
+    std::printf("%s: passed\n", file.c_str());
+    return 0;
+}
+
+int runHeadless(const app::Options& options) {
+    auto commands = readScript(options.script);
+    if (!commands) return 2;
+    auto session = app::GameSession::open(options);
+    if (!session) return 1;
+    World& world = session->world();
+
+    // Screenshots render through the offscreen driver; frames between them render nothing, so a
+    // long playthrough costs no drawing.
+    std::unique_ptr<sdl::SdlApp> offscreen;
+    NullRenderer nullRenderer;
+    if (wantsScreenshots(*commands)) {
+        sdl::SdlAppOptions sdlOptions;
+        sdlOptions.window.offscreen = true;
+        sdlOptions.window.size = RenderSystem::kReferenceScreenSize;
+        offscreen = sdl::SdlApp::open(sdlOptions, Resources::instance());
+        if (!offscreen) return 1;
+        offscreen->attach(world);
+    }
+    world.subsystem<RenderSystem>().attach(&nullRenderer);
+    session->loadStartScene();
+    Renderer* renderer = offscreen ? &offscreen->renderer() : nullptr;
+    return runScript(*session, *commands, renderer, options.script);
+}
+
+int runWindowed(const app::Options& options) {
+    std::optional<std::vector<script::Command>> commands;
+    if (!options.script.empty()) {
+        commands = readScript(options.script);
+        if (!commands) return 2;
+    }
+    auto session = app::GameSession::open(options);
+    if (!session) return 1;
+    sdl::SdlAppOptions sdlOptions;
+    sdlOptions.window.size = options.window;
+    sdlOptions.window.fullscreen = options.fullscreen;
+    auto window = sdl::SdlApp::open(sdlOptions, Resources::instance());
+    if (!window) return 1;
+    window->attach(session->world());
+    window->provideScreenCapture(session->platform().screenCapture());
+    session->loadStartScene();
+    if (commands) return runScript(*session, *commands, &window->renderer(), options.script);
+    window->run();
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::puts("corvane: the windowed build is not there yet; running headless.");
-    return 0;
+    app::ParseResult parsed = app::parseOptions({argv + 1, argv + argc});
+    if (!parsed.options) {
+        std::fprintf(stderr, "corvane: %s\n%s", parsed.error.c_str(), app::usage().c_str());
+        return 2;
+    }
+    const app::Options& options = *parsed.options;
+    if (options.help) {
+        std::printf("%s", app::usage().c_str());
+        return 0;
+    }
+    return options.headless ? runHeadless(options) : runWindowed(options);
 }

@@ -1,0 +1,35 @@
+// Everything the game needs before its first scene: the content root, the platform services, the
+// saved progress, the world with its scene source, and the start-up routine.
+#pragma once
+
+#include <memory>
+
+#include "app/corvane/Options.hpp"
+#include "engine/core/World.hpp"
+#include "engine/platform/desktop/DesktopPlatform.hpp"
+
+namespace corvane::app {
+
+class GameSession {
+public:
+    // None, after logging why, when the content or the data folder cannot be used.
+    static std::unique_ptr<GameSession> open(const Options& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    World& world() { return *world_; }
+    DesktopPlatform& platform() { return *platform_; }
+
+    // The scene the game opens on.
+    static constexpr const char* START_SCENE = "InitScene";
+    bool loadStartScene();
+
+private:
+    GameSession() = default;
+
+    std::unique_ptr<DesktopPlatform> platform_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace corvane::app

@@ -1,0 +1,183 @@
+#include "app/corvane/script/GameScriptHost.hpp"
+
+#include <fstream>
+
+#include "engine/input/EventSystem.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/prefs/PreferenceStore.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/Letterbox.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/PrefUtils.hpp"
+
+namespace corvane::script {
+namespace {
+
+constexpr glm::vec2 kReferenceCanvas{640, 1136};
+
+std::string drawingStateName(GameManager::DrawingState s) {
+    switch (s) {
+        case GameManager::DrawingState::Not: return "Not";
+        case GameManager::DrawingState::Watching: return "Watching";
+        case GameManager::DrawingState::Drawing: return "Drawing";
+        case GameManager::DrawingState::Reaction: return "Reaction";
+    }
+    return "?";
+}
+
+std::string prefText(const PreferenceStore::Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) {
+        std::string s = std::to_string(*f);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return s;
+    }
+    return std::get<std::string>(v);
+}
+
+nlohmann::json prefJson(const PreferenceStore::Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return *i;
+    if (auto* f = std::get_if<float>(&v)) return *f;
+    return std::get<std::string>(v);
+}
+
+}  // namespace
+
+GameScriptHost::GameScriptHost(World& world, Renderer* renderer, double frameDuration)
+    : world_(world), renderer_(renderer), driver_(world, frameDuration) {}
+
+void GameScriptHost::stepFrame() { driver_.frames(1); }
+
+void GameScriptHost::tapScreen(glm::vec2 screen) {
+    auto& input = world_.subsystem<PointerInput>();
+    glm::vec2 window = input.screenToWindow(screen);
+    input.down(window);
+    stepFrame();
+    input.up(window);
+    stepFrame();
+}
+
+std::string GameScriptHost::tap(double x, double y) {
+    glm::vec2 screenSize = world_.subsystem<RenderSystem>().screenSize();
+    Letterbox box(kReferenceCanvas, screenSize);
+    tapScreen(box.canvasToScreen({static_cast<float>(x), static_cast<float>(y)}));
+    return {};
+}
+
+std::string GameScriptHost::press(const std::string& name) {
+    GameObject* target = world_.find(name);
+    if (!target) return "no active object \"" + name + "\"";
+    auto* control = target->getComponent<Selectable>();
+    if (!control) return "\"" + name + "\" is not a control";
+    if (!control->isInteractable()) return "\"" + name + "\" is not interactable";
+    if (!world_.subsystem<EventSystem>().click(*target)) return "\"" + name + "\" took no click";
+    stepFrame();
+    return {};
+}
+
+std::string GameScriptHost::tapObject(const std::string& name) {
+    GameObject* target = world_.find(name);
+    if (!target) return "no active object \"" + name + "\"";
+    Camera* camera = Camera::main(world_);
+    if (!camera) return "no main camera";
+    glm::vec3 centre = target->transform().position();
+    if (auto* box = target->getComponent<BoxCollider>()) centre = target->transform().transformPoint(box->center);
+    glm::vec3 screen = camera->worldToScreenPoint(centre);
+    glm::vec2 size = world_.subsystem<RenderSystem>().screenSize();
+    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y)
+        return "\"" + name + "\" is not in view";
+    tapScreen({screen.x, screen.y});
+    return {};
+}
+
+std::string GameScriptHost::drag(const std::string& item, const std::string& target) {
+    return "drag " + item + " onto " + target + ": this build has no inventory to drag from";
+}
+
+std::string GameScriptHost::screenshot(const std::string& file) {
+    if (!renderer_) return "no renderer to take a screenshot with";
+    renderer_->render(world_);
+    if (!renderer_->capture(file)) return "could not write " + file;
+    return {};
+}
+
+std::string GameScriptHost::writeState(const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot write " + file;
+    out << state().dump(2) << "\n";
+    return out ? std::string() : "cannot write " + file;
+}
+
+nlohmann::json GameScriptHost::state() const {
+    nlohmann::json j;
+    j["scenes"] = world_.loadedSceneNames();
+    j["day"] = PrefUtils::loadDay();
+    j["round"] = PrefUtils::loadRound();
+    j["endScenario"] = PrefUtils::loadEndScenario();
+    j["life"] = GameManager::playerPower;
+    j["continueCnt"] = GameManager::continueCnt;
+    j["drawing"] = drawingStateName(GameManager::drawingState);
+    if (Camera* camera = Camera::main(world_)) {
+        glm::vec3 p = camera->transform().position();
+        glm::vec3 r = camera->transform().eulerAngles();
+        j["camera"] = {{"position", {p.x, p.y, p.z}}, {"rotation", {r.x, r.y, r.z}}};
+    }
+    nlohmann::json prefs = nlohmann::json::object();
+    PreferenceStore& store = PreferenceStore::instance();
+    for (const std::string& key : store.keys())
+        if (auto v = store.value(key)) prefs[key] = prefJson(*v);
+    j["prefs"] = prefs;
+    return j;
+}
+
+bool GameScriptHost::holds(const Condition& c, std::string& seen) {
+    const auto& a = c.args;
+    if (c.verb == "scene") {
+        seen = "loaded: ";
+        for (const std::string& s : world_.loadedSceneNames()) seen += s + " ";
+        return world_.isSceneLoaded(a[0]);
+    }
+    if (c.verb == "active") {
+        seen = "not active";
+        return world_.find(a[0]) != nullptr;
+    }
+    if (c.verb == "text") {
+        GameObject* go = world_.find(a[0]);
+        Text* text = go ? go->getComponent<Text>() : nullptr;
+        if (!text) {
+            seen = "no active text \"" + a[0] + "\"";
+            return false;
+        }
+        seen = "shows \"" + text->text + "\"";
+        return text->text == a[1];
+    }
+    if (c.verb == "pref") {
+        auto v = PreferenceStore::instance().value(a[0]);
+        seen = v ? "holds " + prefText(*v) : "no such key";
+        return v && prefText(*v) == a[1];
+    }
+    if (c.verb == "life") {
+        seen = "life " + std::to_string(GameManager::playerPower);
+        return std::to_string(GameManager::playerPower) == a[0];
+    }
+    if (c.verb == "drawing") {
+        seen = "drawing " + drawingStateName(GameManager::drawingState);
+        return drawingStateName(GameManager::drawingState) == a[0];
+    }
+    if (c.verb == "log") {
+        seen = GameManager::logList.empty() ? "the play log is empty" : "last line \"" + GameManager::logList.back().val01 + "\"";
+        for (const CutInfoEntity& e : GameManager::logList)
+            if (e.val01 == a[0]) return true;
+        return false;
+    }
+    seen = "unknown condition";
+    return false;
+}
+
+}  // namespace corvane::script

@@ -1,0 +1,144 @@
+// The game's script host on a small world built in code: taps through the UI, presses, taps on
+// room objects through the main camera, conditions and the state dump.
+#include <gtest/gtest.h>
+
+#include "app/corvane/script/GameScriptHost.hpp"
+#include "backends/headless/NullRenderer.hpp"
+#include "engine/input/PointerHandlers.hpp"
+#include "engine/input/EventSystem.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/prefs/PreferenceStore.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/GameManager.hpp"
+
+namespace corvane::script {
+namespace {
+
+class GameScriptHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PreferenceStore::install(&store);
+        GameManager::resetState();
+        world.subsystem<RenderSystem>().attach(&renderer);
+
+        GameObject* canvas = world.createObject("Canvas");
+        canvas->addComponent<Canvas>();
+        auto* canvasRect = canvas->addComponent<RectTransform>();
+        canvasRect->sizeDelta = Canvas::kReferenceResolution;
+        // A button in the lower-left quarter of the canvas.
+        button = world.createObject("Next", canvas);
+        auto* rect = button->addComponent<RectTransform>();
+        rect->sizeDelta = {100, 100};
+        rect->setAnchoredPosition({-200, -400});
+        button->addComponent<Image>();
+        button->addComponent<Button>()->onClick.connect([this] { ++clicks; });
+        label = world.createObject("Label", canvas)->addComponent<Text>();
+        label->text = "hello";
+        label->raycastTarget = false;  // it sits in the middle of the screen, over the easel
+
+        GameObject* camera = world.createObject("Main Camera");
+        camera->setTag("MainCamera");
+        camera->addComponent<Camera>();
+        camera->transform().setPosition({0, 0, -10});
+        easel = world.createObject("Easel");
+        easel->addComponent<BoxCollider>();
+        world.subsystem<EventSystem>().onWorldPointer.connect([this](const WorldPointerEvent& e) {
+            if (e.phase == WorldPointerEvent::Phase::Up) worldTaps.push_back(e.screenPosition);
+        });
+    }
+    void TearDown() override { PreferenceStore::install(nullptr); }
+
+    PreferenceStore store;
+    World world;
+    NullRenderer renderer;
+    GameScriptHost host{world, nullptr};
+    GameObject* button = nullptr;
+    GameObject* easel = nullptr;
+    Text* label = nullptr;
+    int clicks = 0;
+    std::vector<glm::vec2> worldTaps;
+};
+
+TEST_F(GameScriptHostTest, TapsLandOnTheUiOrReachTheRooms) {
+    EXPECT_EQ(host.tap(120, 168), "") << "the centre of the button, in canvas units from the lower left";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(worldTaps.empty()) << "a tap on UI never reaches the rooms";
+    host.tap(600, 1100);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(worldTaps.size(), 1u);
+}
+
+TEST_F(GameScriptHostTest, PressNeedsAnActiveInteractableControl) {
+    EXPECT_EQ(host.press("Canvas/Next"), "");
+    EXPECT_EQ(clicks, 1);
+    button->getComponent<Button>()->interactable = false;
+    EXPECT_NE(host.press("Next").find("not interactable"), std::string::npos);
+    EXPECT_NE(host.press("Label").find("not a control"), std::string::npos);
+    button->setActive(false);
+    EXPECT_NE(host.press("Next").find("no active object"), std::string::npos);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GameScriptHostTest, TapObjectGoesThroughTheMainCamera) {
+    EXPECT_EQ(host.tapObject("Easel"), "");
+    ASSERT_EQ(worldTaps.size(), 1u);
+    EXPECT_NEAR(worldTaps[0].x, 320, 1);
+    EXPECT_NEAR(worldTaps[0].y, 568, 1);
+    easel->transform().setPosition({0, 0, -20});
+    EXPECT_NE(host.tapObject("Easel").find("not in view"), std::string::npos) << "behind the camera";
+}
+
+TEST_F(GameScriptHostTest, ConditionsReadTheGameAndSayWhatTheySaw) {
+    store.setInt("CORVANE_KEY_DAY", 2);
+    GameManager::addLog("girl_text", "Hi");
+    struct Case {
+        Condition condition;
+        bool holds;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {{"text", {"Label", "hello"}}, true, ""},
+        {{"text", {"Label", "bye"}}, false, "shows \"hello\""},
+        {{"active", {"Canvas/Next"}}, true, ""},
+        {{"active", {"Nothing"}}, false, "not active"},
+        {{"pref", {"CORVANE_KEY_DAY", "2"}}, true, ""},
+        {{"pref", {"CORVANE_KEY_DAY", "3"}}, false, "holds 2"},
+        {{"pref", {"NO_KEY", "3"}}, false, "no such key"},
+        {{"life", {std::to_string(GameManager::playerPower)}}, true, ""},
+        {{"life", {"-1"}}, false, "life "},
+        {{"drawing", {"Not"}}, true, ""},
+        {{"drawing", {"Drawing"}}, false, "drawing Not"},
+        {{"log", {"Hi"}}, true, ""},
+        {{"log", {"Bye"}}, false, "last line \"Hi\""},
+        {{"scene", {"MainScene"}}, false, "loaded: "},
+    };
+    for (const Case& c : cases) {
+        std::string seen;
+        EXPECT_EQ(host.holds(c.condition, seen), c.holds) << c.condition.verb << " " << c.condition.args[0];
+        if (!c.holds) EXPECT_NE(seen.find(c.seen), std::string::npos) << seen;
+    }
+}
+
+TEST_F(GameScriptHostTest, StateHoldsScenesProgressCameraAndEveryPreference) {
+    store.setString("CORVANE_KEY_END_SCENARIO", "s_01_03");
+    store.setFloat("CORVANE_KEY_SETTING_BGM", 0.5f);
+    nlohmann::json s = host.state();
+    EXPECT_EQ(s["prefs"]["CORVANE_KEY_END_SCENARIO"], "s_01_03");
+    EXPECT_FLOAT_EQ(s["prefs"]["CORVANE_KEY_SETTING_BGM"].get<float>(), 0.5f);
+    EXPECT_EQ(s["drawing"], "Not");
+    EXPECT_EQ(s["camera"]["position"][2], -10);
+    EXPECT_TRUE(s.contains("life") && s.contains("continueCnt") && s.contains("day") && s.contains("round"));
+}
+
+TEST_F(GameScriptHostTest, ScreenshotWithoutARendererFails) {
+    EXPECT_NE(host.screenshot("x.png").find("no renderer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace corvane::script
