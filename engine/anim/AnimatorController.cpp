@@ -9,159 +9,153 @@
 namespace corvane {
 namespace {
 
-using Json = JsonDocument::Json;
-using Pointer = JsonDocument::Pointer;
-
-// A problem with the value at `at`.
+// A problem with the value `at`.
 struct FormatError {
-    Pointer at;
+    const JsonValue* at;
     std::string expected;
 };
 
-[[noreturn]] void fail(const Pointer& at, std::string expected) { throw FormatError{at, std::move(expected)}; }
+[[noreturn]] void fail(const JsonValue& at, std::string expected) { throw FormatError{&at, std::move(expected)}; }
 
-const Json& member(const Json& object, const char* key, const Pointer& at) {
-    auto it = object.find(key);
-    if (it == object.end()) fail(at, std::string("a member \"") + key + "\"");
-    return *it;
+const JsonValue& member(const JsonValue& object, const char* key) {
+    const JsonValue* v = object.find(key);
+    if (!v) fail(object, std::string("a member \"") + key + "\"");
+    return *v;
 }
 
-float number(const Json& v, const Pointer& at) {
-    if (!v.is_number()) fail(at, "a number");
-    return v.get<float>();
+float number(const JsonValue& v) {
+    if (!v.isNumber()) fail(v, "a number");
+    return static_cast<float>(v.asDouble());
 }
 
-std::string text(const Json& v, const Pointer& at) {
-    if (!v.is_string()) fail(at, "a string");
-    return v.get<std::string>();
+std::string text(const JsonValue& v) {
+    if (!v.isString()) fail(v, "a string");
+    return std::string(v.asString());
 }
 
-bool flag(const Json& v, const Pointer& at) {
-    if (!v.is_boolean()) fail(at, "true or false");
-    return v.get<bool>();
+bool flag(const JsonValue& v) {
+    if (!v.isBool()) fail(v, "true or false");
+    return v.asBool();
 }
 
-glm::vec4 vector3(const Json& v, const Pointer& at) {
-    if (!v.is_array() || v.size() != 3) fail(at, "[x, y, z]");
-    return {number(v[0], at / 0), number(v[1], at / 1), number(v[2], at / 2), 0};
+glm::vec4 vector3(const JsonValue& v) {
+    if (!v.isArray() || v.size() != 3) fail(v, "[x, y, z]");
+    return {number(v[0]), number(v[1]), number(v[2]), 0};
 }
 
-glm::vec4 colour(const Json& v, const Pointer& at) {
-    if (v.is_string()) {
-        if (auto c = Color::parseHex(v.get<std::string>())) return c->vec();
-    } else if (v.is_array() && v.size() == 4) {
-        return {number(v[0], at / 0), number(v[1], at / 1), number(v[2], at / 2), number(v[3], at / 3)};
+glm::vec4 colour(const JsonValue& v) {
+    if (v.isString()) {
+        if (auto c = Color::parseHex(v.asString())) return c->vec();
+    } else if (v.isArray() && v.size() == 4) {
+        return {number(v[0]), number(v[1]), number(v[2]), number(v[3])};
     }
-    fail(at, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+    fail(v, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
 }
 
-ClipProperty property(const std::string& name, const Pointer& at) {
+ClipProperty property(const JsonValue& v) {
     static const std::pair<const char*, ClipProperty> names[] = {
         {"localPosition", ClipProperty::LocalPosition}, {"localRotation", ClipProperty::LocalRotation},
         {"localScale", ClipProperty::LocalScale},       {"color", ClipProperty::Color},
         {"sprite", ClipProperty::Sprite},               {"active", ClipProperty::Active}};
+    std::string name = text(v);
     for (auto& [n, p] : names)
         if (name == n) return p;
-    fail(at, "one of localPosition, localRotation, localScale, color, sprite, active (not \"" + name + "\")");
+    fail(v, "one of localPosition, localRotation, localScale, color, sprite, active (not \"" + name + "\")");
 }
 
-ClipTrack readTrack(const Json& j, const Pointer& at) {
-    if (!j.is_object()) fail(at, "a track object");
+ClipTrack readTrack(const JsonValue& j) {
+    if (!j.isObject()) fail(j, "a track object");
     ClipTrack track;
-    if (auto it = j.find("path"); it != j.end()) track.path = text(*it, at / "path");
-    track.property = property(text(member(j, "property", at), at / "property"), at / "property");
-    if (auto it = j.find("interpolation"); it != j.end()) {
-        std::string mode = text(*it, at / "interpolation");
-        if (mode != "linear" && mode != "step") fail(at / "interpolation", "\"linear\" or \"step\"");
-        track.stepped = mode == "step";
+    if (const JsonValue* path = j.find("path")) track.path = text(*path);
+    track.property = property(member(j, "property"));
+    if (const JsonValue* mode = j.find("interpolation")) {
+        std::string m = text(*mode);
+        if (m != "linear" && m != "step") fail(*mode, "\"linear\" or \"step\"");
+        track.stepped = m == "step";
     }
-    const Json& keys = member(j, "keys", at);
-    if (!keys.is_array() || keys.empty()) fail(at / "keys", "a non-empty list of keys");
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        Pointer key = at / "keys" / i;
-        if (!keys[i].is_object()) fail(key, "{ \"time\": ..., \"value\": ... }");
-        float time = number(member(keys[i], "time", key), key / "time");
-        if (!track.times.empty() && time < track.times.back()) fail(key / "time", "times in ascending order");
-        track.times.push_back(time);
-        const Json& value = member(keys[i], "value", key);
-        Pointer v = key / "value";
+    const JsonValue& keys = member(j, "keys");
+    if (!keys.isArray() || keys.size() == 0) fail(keys, "a non-empty list of keys");
+    for (const JsonValue& key : keys.items()) {
+        if (!key.isObject()) fail(key, "{ \"time\": ..., \"value\": ... }");
+        const JsonValue& time = member(key, "time");
+        float t = number(time);
+        if (!track.times.empty() && t < track.times.back()) fail(time, "times in ascending order");
+        track.times.push_back(t);
+        const JsonValue& value = member(key, "value");
         switch (track.property) {
             case ClipProperty::LocalPosition:
             case ClipProperty::LocalRotation:
-            case ClipProperty::LocalScale: track.values.push_back(vector3(value, v)); break;
-            case ClipProperty::Color: track.values.push_back(colour(value, v)); break;
-            case ClipProperty::Sprite: track.sprites.push_back(text(value, v)); break;
-            case ClipProperty::Active: track.values.push_back(glm::vec4(flag(value, v) ? 1.f : 0.f)); break;
+            case ClipProperty::LocalScale: track.values.push_back(vector3(value)); break;
+            case ClipProperty::Color: track.values.push_back(colour(value)); break;
+            case ClipProperty::Sprite: track.sprites.push_back(text(value)); break;
+            case ClipProperty::Active: track.values.push_back(glm::vec4(flag(value) ? 1.f : 0.f)); break;
         }
     }
     return track;
 }
 
-AnimationClip readClip(const std::string& name, const Json& j, const Pointer& at) {
-    if (!j.is_object()) fail(at, "a clip object");
+AnimationClip readClip(const JsonValue& j) {
+    if (!j.isObject()) fail(j, "a clip object");
     AnimationClip clip;
-    clip.name = name;
-    if (auto it = j.find("loop"); it != j.end()) clip.loop = flag(*it, at / "loop");
-    if (auto it = j.find("tracks"); it != j.end()) {
-        if (!it->is_array()) fail(at / "tracks", "a list of tracks");
-        for (std::size_t i = 0; i < it->size(); ++i) clip.tracks.push_back(readTrack((*it)[i], at / "tracks" / i));
+    clip.name = std::string(j.key());
+    if (const JsonValue* loop = j.find("loop")) clip.loop = flag(*loop);
+    if (const JsonValue* tracks = j.find("tracks")) {
+        if (!tracks->isArray()) fail(*tracks, "a list of tracks");
+        for (const JsonValue& t : tracks->items()) clip.tracks.push_back(readTrack(t));
     }
     for (const ClipTrack& t : clip.tracks) clip.length = std::max(clip.length, t.times.back());
-    if (auto it = j.find("length"); it != j.end()) {
-        clip.length = number(*it, at / "length");
-        if (clip.length < 0) fail(at / "length", "a length of 0 or more");
+    if (const JsonValue* length = j.find("length")) {
+        clip.length = number(*length);
+        if (clip.length < 0) fail(*length, "a length of 0 or more");
     }
     return clip;
 }
 
-int stateIndex(const AnimatorController& c, const Json& v, const Pointer& at) {
-    std::string name = text(v, at);
+int stateIndex(const AnimatorController& c, const JsonValue& v) {
+    std::string name = text(v);
     int index = c.findState(name);
-    if (index < 0) fail(at, "the name of a state (there is no state \"" + name + "\")");
+    if (index < 0) fail(v, "the name of a state (there is no state \"" + name + "\")");
     return index;
 }
 
-AnimatorController read(const Json& root) {
-    const Pointer top;
-    if (!root.is_object()) fail(top, "an object with clips, states and transitions");
+AnimatorController read(const JsonValue& root) {
+    if (!root.isObject()) fail(root, "an object with clips, states and transitions");
     AnimatorController c;
-    if (auto it = root.find("clips"); it != root.end()) {
-        if (!it->is_object()) fail(top / "clips", "an object of clips by name");
-        for (auto& [name, clip] : it->items()) c.clips.push_back(readClip(name, clip, top / "clips" / name));
+    if (const JsonValue* clips = root.find("clips")) {
+        if (!clips->isObject()) fail(*clips, "an object of clips by name");
+        for (const JsonValue& clip : clips->items()) c.clips.push_back(readClip(clip));
     }
-    const Json& states = member(root, "states", top);
-    if (!states.is_array() || states.empty()) fail(top / "states", "a non-empty list of states");
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        Pointer at = top / "states" / i;
-        if (!states[i].is_object()) fail(at, "a state object");
+    const JsonValue& states = member(root, "states");
+    if (!states.isArray() || states.size() == 0) fail(states, "a non-empty list of states");
+    for (const JsonValue& state : states.items()) {
+        if (!state.isObject()) fail(state, "a state object");
         AnimatorState s;
-        s.name = text(member(states[i], "name", at), at / "name");
-        if (c.findState(s.name) >= 0) fail(at / "name", "a name no other state has (\"" + s.name + "\" is taken)");
-        if (auto it = states[i].find("clip"); it != states[i].end()) {
-            std::string clip = text(*it, at / "clip");
-            auto found = std::find_if(c.clips.begin(), c.clips.end(), [&](auto& k) { return k.name == clip; });
-            if (found == c.clips.end()) fail(at / "clip", "the name of a clip (there is no clip \"" + clip + "\")");
+        const JsonValue& name = member(state, "name");
+        s.name = text(name);
+        if (c.findState(s.name) >= 0) fail(name, "a name no other state has (\"" + s.name + "\" is taken)");
+        if (const JsonValue* clip = state.find("clip")) {
+            std::string clipName = text(*clip);
+            auto found = std::find_if(c.clips.begin(), c.clips.end(), [&](auto& k) { return k.name == clipName; });
+            if (found == c.clips.end()) fail(*clip, "the name of a clip (there is no clip \"" + clipName + "\")");
             s.clip = static_cast<int>(found - c.clips.begin());
         }
-        if (auto it = states[i].find("speed"); it != states[i].end()) s.speed = number(*it, at / "speed");
+        if (const JsonValue* speed = state.find("speed")) s.speed = number(*speed);
         c.states.push_back(std::move(s));
     }
-    if (auto it = root.find("defaultState"); it != root.end()) c.defaultState = stateIndex(c, *it, top / "defaultState");
-    if (auto it = root.find("transitions"); it != root.end()) {
-        if (!it->is_array()) fail(top / "transitions", "a list of transitions");
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const Json& t = (*it)[i];
-            Pointer at = top / "transitions" / i;
-            if (!t.is_object()) fail(at, "a transition object");
+    if (const JsonValue* first = root.find("defaultState")) c.defaultState = stateIndex(c, *first);
+    if (const JsonValue* transitions = root.find("transitions")) {
+        if (!transitions->isArray()) fail(*transitions, "a list of transitions");
+        for (const JsonValue& t : transitions->items()) {
+            if (!t.isObject()) fail(t, "a transition object");
             AnimatorTransition tr;
-            const Json& from = member(t, "from", at);
-            if (!(from.is_string() && from.get<std::string>() == "Any")) tr.from = stateIndex(c, from, at / "from");
-            tr.to = stateIndex(c, member(t, "to", at), at / "to");
-            if (auto f = t.find("trigger"); f != t.end()) tr.trigger = text(*f, at / "trigger");
-            if (auto f = t.find("exitTime"); f != t.end()) tr.exitTime = number(*f, at / "exitTime");
-            if (tr.trigger.empty() && !tr.exitTime) fail(at, "a trigger, an exitTime or both");
+            const JsonValue& from = member(t, "from");
+            if (from.asString() != "Any") tr.from = stateIndex(c, from);
+            tr.to = stateIndex(c, member(t, "to"));
+            if (const JsonValue* trigger = t.find("trigger")) tr.trigger = text(*trigger);
+            if (const JsonValue* exit = t.find("exitTime")) tr.exitTime = number(*exit);
+            if (tr.trigger.empty() && !tr.exitTime) fail(t, "a trigger, an exitTime or both");
             if (tr.trigger.empty() && tr.from == AnimatorTransition::kAnyState)
-                fail(at, "a trigger (a transition from Any state needs one)");
+                fail(t, "a trigger (a transition from Any state needs one)");
             c.transitions.push_back(std::move(tr));
         }
     }
@@ -170,9 +164,9 @@ AnimatorController read(const Json& root) {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::parse(std::string text, std::string source) {
+std::shared_ptr<const AnimatorController> AnimatorController::parse(std::string text, std::string fileName) {
     std::string error;
-    std::optional<JsonDocument> doc = JsonDocument::parse(std::move(text), std::move(source), error);
+    std::optional<JsonDocument> doc = JsonDocument::parse(std::move(text), std::move(fileName), error);
     if (!doc) {
         Log::error(error);
         return nullptr;
@@ -180,7 +174,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(std::string 
     try {
         return std::make_shared<const AnimatorController>(read(doc->root()));
     } catch (const FormatError& e) {
-        Log::error(doc->where(e.at) + ": expected " + e.expected);
+        Log::error(doc->where(*e.at) + ": expected " + e.expected);
         return nullptr;
     }
 }
