@@ -43,7 +43,7 @@ int runScript(app::GameSession& session, const std::vector<script::Command>& com
     script::GameScriptHost host(session.world(), renderer);
     script::RunResult result = script::run(commands, host);
     if (!result.ok) {
-        std::fprintf(stderr, "%s:%s\n", file.c_str(), result.message.substr(4).c_str());
+        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), result.line, result.message.c_str());
         return 1;
     }
     std::printf("%s: passed\n", file.c_str());

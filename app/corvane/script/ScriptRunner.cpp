@@ -6,7 +6,7 @@ namespace corvane::script {
 namespace {
 
 RunResult failure(const Command& cmd, const std::string& why) {
-    return {false, cmd.line, "line " + std::to_string(cmd.line) + ": " + cmd.source + ": " + why};
+    return {false, cmd.line, cmd.source + ": " + why};
 }
 
 int framesFor(double seconds, double frame) { return static_cast<int>(std::lround(seconds / frame)); }

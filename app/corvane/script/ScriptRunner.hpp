@@ -28,7 +28,7 @@ public:
 struct RunResult {
     bool ok = true;
     int line = 0;
-    std::string message;  // "line N: <source>: <why>" when not ok
+    std::string message;  // "<the line as written>: <why>" when not ok
 };
 
 RunResult run(const std::vector<Command>& commands, ScriptHost& host);
