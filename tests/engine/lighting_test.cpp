@@ -6,8 +6,11 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/FixedStepDriver.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/LightTweens.hpp"
 #include "engine/render/Lighting.hpp"
+#include "engine/tween/Sequence.hpp"
 
 namespace corvane {
 namespace {
@@ -97,6 +100,20 @@ TEST(LightingTest, AFrameSeesTheLightWhereItStandsAndFacesWithItsInnerConeClampe
     EXPECT_NEAR(seen.direction.x, 1, 1e-6f) << "a quarter turn right faces +x";
     EXPECT_NEAR(seen.cosOuter, std::cos(glm::radians(15.f)), 1e-6f);
     EXPECT_EQ(seen.cosInner, seen.cosOuter);
+}
+
+TEST(LightingTest, IntensityTweensFromWhereTheLightIsWhenTheStepStarts) {
+    World world;
+    FixedStepDriver driver(world);
+    Light* light = world.createObject("Soul")->addComponent<Light>();
+    light->intensity = 4;
+    auto seq = Sequence::create(&world);
+    seq->appendInterval(0.5).append(tween::lightIntensity(*light, 1, 1, Ease::Linear));
+    light->intensity = 3;  // changed before the step starts: the tween starts from 3
+    driver.advance(1);
+    EXPECT_NEAR(light->intensity, 2, 1e-3f);
+    driver.advance(1);
+    EXPECT_FLOAT_EQ(light->intensity, 1);
 }
 
 }  // namespace
