@@ -12,6 +12,7 @@
 #include "backends/sdl/app/SdlApp.hpp"
 #include "backends/sdl/image/Image.hpp"
 #include "engine/resources/Resources.hpp"
+#include "test_art.hpp"
 
 namespace corvane::test {
 
@@ -22,9 +23,6 @@ std::filesystem::path testContentRoot();
 // An offscreen app at the reference size (640 × 1136) drawing from testContent(); none when the
 // machine has no GL 3.3 (the test then fails with that reason).
 sdl::SdlApp* offscreenApp();
-
-// A flat image of one colour.
-sdl::Image solidImage(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
 
 // Fails (with the count and the worst pixel) unless `frame` matches tests/golden/<name>.png with
 // every channel within `tolerance`, but for at most `allowedOutliers` pixels. With

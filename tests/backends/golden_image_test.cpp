@@ -13,7 +13,7 @@ TEST(GoldenImage, SceneWithPictureLightsMaskAndThreeScripts) {
     World world;
     buildGoldenScene(world);
     app->attach(world);
-    app->stepFrame(1.0 / 60);
+    for (int i = 0; i < 30; ++i) app->stepFrame(1.0 / 60);  // the particles spread out
     auto frame = app->renderer().readFrame();
     app->detach();
     ASSERT_TRUE(frame);

@@ -7,8 +7,10 @@
 #include "engine/render/AmbientLight.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/render/SpriteMask.hpp"
+#include "engine/render/SpriteMesh.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -68,6 +70,8 @@ glm::vec3 inFrontOfMainCamera(float right, float up, float depth) {
 
 GoldenScene buildGoldenScene(World& world) {
     GoldenScene s;
+    // As loaders do: fields are filled before the components wake.
+    world.beginBatch();
     constexpr int pictureMask = 1 << GoldenScene::kPictureLayer;
 
     // The picture world, filmed into "Picture".
@@ -133,6 +137,40 @@ GoldenScene buildGoldenScene(World& world) {
     mask->quad.size = {1, 1};
     mask->alphaCutoff = 0.5f;
 
+    // A figure of two sprite parts: one tinted, one greyed by its material.
+    GameObject* figure = place(world, "Figure", inFrontOfMainCamera(2.05f, -0.3f, 8), {0, kTurn, 0});
+    auto* mesh = figure->addComponent<SpriteMesh>();
+    mesh->parts.push_back({"Textures/checker", {0, 0.35f, 0}, 0, {0.6f, 0.6f}, "", Color{1, 0.85f, 0.2f, 1}});
+    mesh->parts.push_back({"Textures/stripes", {0, -0.35f, 0}, 15, {0.8f, 0.4f}, "Materials/Gray", Color::white()});
+
+    // A burst of particles drifting up and fading.
+    GameObject* sparks = place(world, "Sparks", inFrontOfMainCamera(-2.2f, -1.9f, 8));
+    auto* emitter = sparks->addComponent<ParticleEmitter>();
+    emitter->rate = 0;
+    emitter->burst = 24;
+    emitter->lifetime = 2;
+    emitter->speed = 1.2f;
+    emitter->spread = 35;
+    emitter->startSize = 0.16f;
+    emitter->endSize = 0.08f;
+    emitter->setColor(Color{0.5f, 1, 0.6f, 1});
+    emitter->seed = 7;
+
+    // A balloon on a world-space canvas beside the picture.
+    GameObject* balloon = place(world, "Balloon", inFrontOfMainCamera(-1.25f, 0.75f, 8), {0, kTurn, 0},
+                                {0.01f, 0.01f, 0.01f});
+    balloon->addComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+    balloon->addComponent<RectTransform>()->sizeDelta = {220, 64};
+    GameObject* balloonBack = world.createObject("Back", balloon);
+    auto* backRect = balloonBack->addComponent<RectTransform>();
+    backRect->anchorMin = {0, 0};
+    backRect->anchorMax = {1, 1};
+    backRect->sizeDelta = {0, 0};
+    balloonBack->addComponent<Image>()->setColor(Color{1, 1, 1, 0.9f});
+    Text* said = uiText(world, balloonBack, "Said", {0, 0}, "ふきだし");
+    said->setColor(Color{0.15f, 0.15f, 0.2f, 1});
+    said->gameObject().getComponent<RectTransform>()->sizeDelta = {220, 64};
+
     // The UI: a translucent panel and three lines.
     GameObject* canvas = world.createObject("Canvas");
     canvas->addComponent<Canvas>();
@@ -143,6 +181,7 @@ GoldenScene buildGoldenScene(World& world) {
     uiText(world, panel, "Japanese", {0, 90}, "こんにちは、<color=#FFCC33>世界</color>！");
     uiText(world, panel, "Korean", {0, 0}, "안녕하세요, <color=#66CCFF>세계</color>!");
     uiText(world, panel, "Russian", {0, -90}, "Привет, <color=#FF6666>мир</color>!");
+    world.endBatch();
     return s;
 }
 

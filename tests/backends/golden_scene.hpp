@@ -2,7 +2,9 @@
 // origin turned 45° to the right; in front of it: a quad showing the picture (a render texture
 // filmed by "FrameCamera" in a separate little world on layer 9), a lit checker wall seen at an
 // angle, a striped sprite half revealed by a mask whose alpha fades out to the right, and a UI
-// panel with Japanese, Korean and Russian lines, each with a colour tag.
+// panel with Japanese, Korean and Russian lines, each with a colour tag; also a two-part sprite
+// mesh (one part tinted, one greyed by its material), a burst of particles and a balloon on a
+// world-space canvas.
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -56,3 +56,36 @@ TEST(Fonts, FallbacksFillWhatTheFontLacksInOrder) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// The game's own font mapping: every font the languages use has every character of its language.
+TEST(Fonts, ContentFontsCoverTheirLanguages) {
+    ASSERT_NE(offscreenApp(), nullptr);
+    Resources content(std::filesystem::path(CORVANE_SOURCE_DIR) / "content");
+    sdl::FontLibrary fonts(content);
+    struct Case {
+        const char* font;
+        std::u32string text;
+    };
+    const std::u32string latin = U"The quick brown fox, 0123456789!?";
+    const std::u32string russian = U"Съешь же ещё этих мягких французских булок";
+    const std::u32string japanese = U"いろはにほへと、カタカナ、漢字の絵と色。";
+    const std::u32string korean = U"다람쥐 헌 쳇바퀴에 타고파";
+    const std::vector<Case> cases = {
+        {"Fonts/JKG-M_3", latin + russian + japanese},
+        {"Fonts/mplus-1p-regular", latin + russian + japanese},
+        {"Fonts/PixelMplus12-Regular", latin + russian + japanese},
+        {"Fonts/SCDream4", latin + korean},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        auto face = fonts.face(c.font, 24);
+        ASSERT_TRUE(face);
+        for (char32_t ch : c.text) EXPECT_TRUE(face->hasGlyph(ch)) << "U+" << std::hex << static_cast<int>(ch);
+    }
+}
+
+}  // namespace
+}  // namespace corvane::test

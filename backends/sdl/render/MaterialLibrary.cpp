@@ -24,24 +24,23 @@ MaterialLook MaterialLibrary::load(std::string_view name) const {
     }
     std::string error;
     auto doc = JsonDocument::parse(std::move(*text), std::string(name), error);
-    if (!doc || !doc->root().is_object()) {
-        Log::error(doc ? doc->where(JsonDocument::Pointer()) + ": a material is an object" : error);
+    if (!doc || !doc->root().isObject()) {
+        Log::error(doc ? doc->where(doc->root()) + ": a material is an object" : error);
         return look;
     }
-    const auto& root = doc->root();
-    using Pointer = JsonDocument::Pointer;
-    if (auto s = root.find("saturation"); s != root.end()) {
-        if (s->is_number())
-            look.saturation = std::clamp(s->get<float>(), 0.f, 1.f);
+    const JsonValue& root = doc->root();
+    if (const JsonValue* s = root.find("saturation")) {
+        if (s->isNumber())
+            look.saturation = std::clamp(static_cast<float>(s->asDouble()), 0.f, 1.f);
         else
-            Log::error(doc->where(Pointer("/saturation")) + ": expected a number from 0 to 1");
+            Log::error(doc->where(*s) + ": expected a number from 0 to 1");
     }
-    if (auto c = root.find("color"); c != root.end()) {
-        auto parsed = c->is_string() ? Color::parseHex(c->get<std::string>()) : std::nullopt;
+    if (const JsonValue* c = root.find("color")) {
+        auto parsed = c->isString() ? Color::parseHex(c->asString()) : std::nullopt;
         if (parsed)
             look.color = *parsed;
         else
-            Log::error(doc->where(Pointer("/color")) + ": expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            Log::error(doc->where(*c) + ": expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     }
     return look;
 }
