@@ -70,8 +70,13 @@ int runHeadless(const app::Options& options) {
         offscreen->attach(world);
     }
     world.subsystem<RenderSystem>().attach(&nullRenderer);
-    session->loadStartScene();
     Renderer* renderer = offscreen ? &offscreen->renderer() : nullptr;
+    if (renderer)
+        session->platform().screenCapture().setWriter([renderer, &world](const std::filesystem::path& file) {
+            renderer->render(world);
+            return renderer->capture(file);
+        });
+    session->loadStartScene();
     return runScript(*session, *commands, renderer, options.script);
 }
 
