@@ -156,6 +156,15 @@ TEST_F(LangUtilsInitTest, EnglishTypeLayoutIsEnglishAndRussianOnly) {
     EXPECT_TRUE(LangCustomUtils::isAdjustTypeEnglish()) << "nothing stored reads as English";
 }
 
+TEST(LangUtilsFontTest, EveryFontOfEveryLanguageResolvesThroughTheShippedManifest) {
+    const Resources shipped(std::filesystem::path(CORVANE_SOURCE_DIR) / "content");
+    for (LANGUAGE lang : {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH, LANGUAGE::RUSSIAN, LANGUAGE::KOREA})
+        for (FONTTYPE type : {FONTTYPE::CUTE, FONTTYPE::SERIOUS, FONTTYPE::PHONE}) {
+            const std::string font = LangUtils::getFontName(lang, type);
+            EXPECT_TRUE(shipped.exists(font, ResourceKind::Font)) << font << " (is its font package installed?)";
+        }
+}
+
 TEST(LangCustomUtilsTest, EscapesReplaceCommasFirstThenQuotes) {
     std::vector<std::string> tokens{"A<MP_COMMA>B", "<MP_DQ>x<MP_DQ>", "<MP_COMMA><MP_DQ>", "<MP_<MP_COMMA>DQ>",
                                     "<mp_comma>", "plain"};
