@@ -1,0 +1,119 @@
+#include "game/audio/AudioManager.hpp"
+
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/FrameDemand.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/resources/Resources.hpp"
+#include "game/core/PrefUtils.hpp"
+#include "game/util/LogUtils.hpp"
+
+namespace corvane {
+
+CORVANE_REGISTER_COMPONENT(AudioManager);
+
+void AudioManager::awake() {
+    AudioManager* existing = cache().get();
+    if (existing && existing != this) {
+        world().destroy(this);
+        return;
+    }
+    cache() = this;
+    world().keepAcrossLoads(&gameObject());
+
+    for (int i = 0; i < 1 + SE_SOURCE_NUM; ++i) gameObject().addComponent<AudioSource>();
+    std::vector<AudioSource*> sources = gameObject().getComponents<AudioSource>();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        AudioSource* source = sources[i];
+        source->playOnAwake = false;
+        source->stop();
+        if (i == 0) {
+            _bgmSource = source;
+            source->setLoop(true);
+            source->setVolume(PrefUtils::loadSettingBgm());
+        } else {
+            _seSourceList.push_back(source);
+            source->setVolume(PrefUtils::loadSettingSe());
+        }
+    }
+
+    const Resources& resources = Resources::instance();
+    for (const std::string& name : resources.list(BGM_PATH, ResourceKind::Audio)) _bgmDic[name] = name;
+    if (AudioDevice* device = world().subsystem<AudioSystem>().device())
+        for (const std::string& name : resources.list(SE_PATH, ResourceKind::Audio))
+            if (auto clip = device->loadClip(std::string(SE_PATH) + "/" + name)) _seDic[name] = std::move(clip);
+
+    // The fade-out runs frame by frame; a platform that sleeps while idle must keep frames coming.
+    world().subsystem<FrameDemand>().addSource(
+        [self = Ref<AudioManager>(this)](const World&) { return self && self->_isFadeOut; });
+}
+
+void AudioManager::onDestroy() {
+    if (cache().get() == this) cache().reset();
+}
+
+void AudioManager::PlaySE(const std::string& seName, float delay) {
+    if (!_seDic.contains(seName)) {
+        LogUtils::error(seName + "not exist");
+        return;
+    }
+    _nextSEName = seName;
+    invoke(delay, [this] { DelayPlaySE(); });
+}
+
+void AudioManager::DelayPlaySE() {
+    const auto clip = _seDic.find(_nextSEName);
+    if (clip == _seDic.end()) return;
+    for (AudioSource* source : _seSourceList)
+        if (!source->isPlaying()) {
+            source->setClip(clip->second);
+            source->play();
+            return;
+        }
+}
+
+void AudioManager::PlayBGM(const std::string& bgmName, float fadeSpeedRate, bool loop) {
+    if (!_bgmDic.contains(bgmName)) {
+        LogUtils::error(bgmName + "not bgm");
+        return;
+    }
+    _nowBGMName = bgmName;
+    if (!_bgmSource) return;
+    if (!_bgmSource->isPlaying()) {
+        _nextBGMName.clear();
+        _bgmSource->load(std::string(BGM_PATH) + "/" + bgmName);
+        _bgmSource->setLoop(loop);
+        _bgmSource->play();
+    } else if (_bgmSource->clipName() != bgmName) {
+        _bgmFadeSpeedRate = fadeSpeedRate;
+        _nextBGMName = bgmName;
+        _isFadeOut = true;
+    }
+}
+
+void AudioManager::StopBGM() {
+    if (_bgmSource) _bgmSource->stop();
+    _nowBGMName.clear();
+}
+
+void AudioManager::FadeOutBGM(float fadeSpeedRate) {
+    _bgmFadeSpeedRate = fadeSpeedRate;
+    _isFadeOut = true;
+}
+
+void AudioManager::ChangeVolume(float BGMVolume, float SEVolume) {
+    if (_bgmSource) _bgmSource->setVolume(BGMVolume);
+    for (AudioSource* source : _seSourceList) source->setVolume(SEVolume);
+}
+
+void AudioManager::update(float dt) {
+    if (!_isFadeOut || !_bgmSource) return;
+    _bgmSource->setVolume(_bgmSource->volume() - dt * _bgmFadeSpeedRate);
+    if (_bgmSource->volume() > 0) return;
+    _bgmSource->stop();
+    _bgmSource->setVolume(PrefUtils::loadSettingBgm());
+    _isFadeOut = false;
+    if (!_nextBGMName.empty()) PlayBGM(_nextBGMName, BGM_FADE_SPEED_RATE_HIGH, true);
+}
+
+}  // namespace corvane
