@@ -1,10 +1,11 @@
 // CPU time of one frame of a busy scene on the real renderer (offscreen driver, reference size,
-// Mesa's llvmpipe, so "GPU" work is CPU work too and is waited for): 200 sprites, 50 UI texts, a
+// Mesa's llvmpipe, so "GPU" work is CPU work on its own threads): 200 sprites, 50 UI texts, a
 // camera filming into a render texture that a quad shows, 20 looping sequences. Reports the median
 // and the 99th percentile of the frame times as counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,6 +97,25 @@ void buildBusyScene(World& world) {
     }
 }
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double wallMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double percentile(std::vector<double> values, int p) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * static_cast<size_t>(p) / 100)];
+}
+
+// Main-thread CPU time of the frame (update, tweens, render lists, GL calls) as cpu_*, and the
+// wall time until llvmpipe has finished drawing it as wall_*.
 void BM_RenderBusyFrame(benchmark::State& state) {
     Log::setThreshold(LogLevel::Error);
     auto content = std::filesystem::temp_directory_path() / ("corvane_render_bench_" + std::to_string(getpid()));
@@ -115,17 +135,18 @@ void BM_RenderBusyFrame(benchmark::State& state) {
         app->attach(world);
         for (int i = 0; i < 30; ++i) app->stepFrame(1.0 / 60);  // glyphs and textures loaded
         glFinish();
-        std::vector<double> ms;
+        std::vector<double> cpu, wall;
         for (auto _ : state) {
-            std::uint64_t t0 = SDL_GetPerformanceCounter();
+            double c0 = threadCpuMs(), w0 = wallMs();
             app->stepFrame(1.0 / 60);
-            glFinish();
-            ms.push_back(1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) /
-                         static_cast<double>(SDL_GetPerformanceFrequency()));
+            cpu.push_back(threadCpuMs() - c0);
+            glFinish();  // llvmpipe rasterises on worker threads; the frame is done only now
+            wall.push_back(wallMs() - w0);
         }
-        std::sort(ms.begin(), ms.end());
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["cpu_median_ms"] = percentile(cpu, 50);
+        state.counters["cpu_p99_ms"] = percentile(cpu, 99);
+        state.counters["wall_median_ms"] = percentile(wall, 50);
+        state.counters["wall_p99_ms"] = percentile(wall, 99);
         state.counters["draw_calls"] = app->renderer().drawCalls();
         app->detach();
     }

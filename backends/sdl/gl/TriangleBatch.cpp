@@ -3,22 +3,27 @@
 #include <cstddef>
 
 namespace corvane::sdl {
+namespace {
+
+void attribute(GLuint index, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
 
 TriangleBatch::TriangleBatch() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 4, offsetof(Vertex, color));
+    attribute(3, 3, offsetof(Vertex, normal));
+    attribute(4, 3, offsetof(Vertex, lit));  // lit, saturation, slot
     glBindVertexArray(0);
-    pending_.reserve(6 * 512);
+    pending_.reserve(6 * 1024);
 }
 
 TriangleBatch::~TriangleBatch() {
@@ -26,32 +31,36 @@ TriangleBatch::~TriangleBatch() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void TriangleBatch::switchTexture(GLuint texture) {
-    if (texture != texture_ && !pending_.empty()) flush();
-    texture_ = texture;
+float TriangleBatch::slotFor(GLuint texture) {
+    for (int i = 0; i < slotsUsed_; ++i)
+        if (textures_[static_cast<size_t>(i)] == texture) return static_cast<float>(i);
+    if (slotsUsed_ == kTextureSlots) flush();
+    textures_[static_cast<size_t>(slotsUsed_)] = texture;
+    return static_cast<float>(slotsUsed_++);
 }
 
-void TriangleBatch::addTriangles(GLuint texture, std::span<const Vertex> vertices) {
-    switchTexture(texture);
-    pending_.insert(pending_.end(), vertices.begin(), vertices.end());
-}
-
-void TriangleBatch::addQuad(GLuint texture, const Vertex& ll, const Vertex& lr, const Vertex& ur, const Vertex& ul) {
-    switchTexture(texture);
+void TriangleBatch::addQuad(GLuint texture, Vertex ll, Vertex lr, Vertex ur, Vertex ul) {
+    float slot = slotFor(texture);
+    ll.slot = lr.slot = ur.slot = ul.slot = slot;
     pending_.insert(pending_.end(), {ll, lr, ur, ll, ur, ul});
 }
 
 void TriangleBatch::flush() {
-    if (pending_.empty()) return;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
-                 GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pending_.size()));
-    ++drawCalls_;
-    pending_.clear();
+    if (!pending_.empty()) {
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
+                     GL_STREAM_DRAW);
+        for (int i = 0; i < slotsUsed_; ++i) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+            glBindTexture(GL_TEXTURE_2D, textures_[static_cast<size_t>(i)]);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pending_.size()));
+        ++drawCalls_;
+        pending_.clear();
+    }
+    slotsUsed_ = 0;
 }
 
 }  // namespace corvane::sdl

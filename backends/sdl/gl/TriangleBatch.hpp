@@ -1,9 +1,10 @@
-// Collects textured, coloured triangles and draws them in as few calls as possible: consecutive
-// triangles with the same texture share one draw. Whoever changes GL state (program, uniforms,
-// blending, stencil) flushes first.
+// Collects textured, coloured triangles and draws them in as few calls as possible: up to
+// kTextureSlots different textures share one draw (each vertex names its slot), so sprites sorted
+// for transparency still batch when their images alternate. Whoever changes GL state (program,
+// uniforms, blending, stencil) flushes first.
 #pragma once
 
-#include <span>
+#include <array>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -19,19 +20,22 @@ struct Vertex {
     glm::vec2 uv;
     glm::vec4 color;
     glm::vec3 normal{0, 0, -1};  // world normal, for lighting
+    float lit = 0;               // 1: lights reach it
+    float saturation = 1;        // 0 greys the texture
+    float slot = 0;              // filled in by the batch
 };
 
 class TriangleBatch {
 public:
+    static constexpr int kTextureSlots = 8;
+
     TriangleBatch();
     ~TriangleBatch();
     TriangleBatch(const TriangleBatch&) = delete;
     TriangleBatch& operator=(const TriangleBatch&) = delete;
 
-    // Three vertices per triangle.
-    void addTriangles(GLuint texture, std::span<const Vertex> vertices);
     // Corners in order lower-left, lower-right, upper-right, upper-left.
-    void addQuad(GLuint texture, const Vertex& ll, const Vertex& lr, const Vertex& ur, const Vertex& ul);
+    void addQuad(GLuint texture, Vertex ll, Vertex lr, Vertex ur, Vertex ul);
     void flush();
 
     // Draw calls issued since the last reset (for benchmarks and tests).
@@ -39,11 +43,12 @@ public:
     void resetStats() { drawCalls_ = 0; }
 
 private:
-    void switchTexture(GLuint texture);
+    float slotFor(GLuint texture);
 
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
-    GLuint texture_ = 0;
+    std::array<GLuint, kTextureSlots> textures_{};
+    int slotsUsed_ = 0;
     std::vector<Vertex> pending_;
     int drawCalls_ = 0;
 };

@@ -134,7 +134,9 @@ void GlRenderer::drawOverlay(World& world, glm::ivec2 size) {
     painter_.begin(glm::ortho(0.f, 1.f, 0.f, 1.f));
     const glm::vec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    painter_.quad(textures_.white().id(), corners, uvs, c.vec());
+    Painter::Look look;
+    look.color = c.vec();
+    painter_.quad(textures_.white().id(), corners, uvs, look);
     painter_.flush();
 }
 

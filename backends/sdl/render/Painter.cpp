@@ -15,10 +15,10 @@ void Painter::setShading(const ShadingState& state) {
     shading_ = state;
 }
 
-void Painter::quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const glm::vec4& color,
-                   const glm::vec3& normal) {
-    batch_.addQuad(texture, {corners[0], uvs[0], color, normal}, {corners[1], uvs[1], color, normal},
-                   {corners[2], uvs[2], color, normal}, {corners[3], uvs[3], color, normal});
+void Painter::quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const Look& look) {
+    float lit = look.lit ? 1.f : 0.f;
+    auto vertex = [&](int i) { return Vertex{corners[i], uvs[i], look.color, look.normal, lit, look.saturation}; };
+    batch_.addQuad(texture, vertex(0), vertex(1), vertex(2), vertex(3));
 }
 
 }  // namespace corvane::sdl

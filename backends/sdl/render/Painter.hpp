@@ -22,10 +22,14 @@ public:
     void setShading(const ShadingState& state);
     const ShadingState& shading() const { return shading_; }
 
+    struct Look {
+        glm::vec4 color{1, 1, 1, 1};
+        glm::vec3 normal{0, 0, -1};
+        bool lit = false;
+        float saturation = 1;
+    };
     // A quad with corners lower-left, lower-right, upper-right, upper-left.
-    void quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const glm::vec4& color,
-              const glm::vec3& normal = {0, 0, -1});
-    void triangles(GLuint texture, std::span<const Vertex> vertices) { batch_.addTriangles(texture, vertices); }
+    void quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const Look& look);
     void flush() { batch_.flush(); }
 
     TriangleBatch& batch() { return batch_; }

@@ -42,7 +42,7 @@ void ScenePass::useMasks(const RenderList& list, std::uint32_t masks) {
         painter_.setShading(shape);
         glm::vec3 corners[4];
         unitQuadCorners(mask.model, corners);
-        painter_.quad(texture->id(), corners, kUnitUvs, glm::vec4(1));
+        painter_.quad(texture->id(), corners, kUnitUvs, Painter::Look{});
     }
     painter_.flush();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -93,18 +93,16 @@ void ScenePass::draw(const RenderList& list) {
             stencilTest_ = test;
         }
         const MaterialLook& look = materials_.look(item.material);
-        ShadingState shading;
-        shading.saturation = look.saturation;
-        if (item.lit) {
-            shading.lit = true;
-            shading.ambient = item.ambient;
-            shading.lights = item.lights;
-        }
-        painter_.setShading(shading);
+        // Unlit quads ignore the lighting uniforms, so they keep whatever lighting is set.
+        if (item.lit) painter_.setShading({-1, item.ambient, item.lights});
         glm::vec3 corners[4];
         unitQuadCorners(item.model, corners);
-        glm::vec3 normal = glm::length(item.normal) > 0 ? glm::normalize(item.normal) : glm::vec3(0, 0, -1);
-        painter_.quad(texture->id(), corners, kUnitUvs, multiply(item.color, look.color), normal);
+        Painter::Look quadLook;
+        quadLook.color = multiply(item.color, look.color);
+        quadLook.normal = glm::length(item.normal) > 0 ? glm::normalize(item.normal) : glm::vec3(0, 0, -1);
+        quadLook.lit = item.lit;
+        quadLook.saturation = look.saturation;
+        painter_.quad(texture->id(), corners, kUnitUvs, quadLook);
     }
     painter_.flush();
     if (stencilTest_) glDisable(GL_STENCIL_TEST);

@@ -10,16 +10,19 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aNormal;
+layout(location = 4) in vec3 aLook;  // lit, saturation, texture slot
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vNormal;
+flat out vec3 vLook;
 void main() {
     vWorld = aPosition;
     vUv = aUv;
     vColor = aColor;
     vNormal = aNormal;
+    vLook = aLook;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -31,10 +34,9 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
-uniform sampler2D uTexture;
-uniform float uSaturation;
+flat in vec3 vLook;
+uniform sampler2D uTextures[8];
 uniform float uAlphaCutoff;
-uniform int uLit;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform int uLightSpot[kMaxLights];
@@ -70,15 +72,28 @@ vec3 contribution(int i, vec3 n) {
     return uLightColor[i] * (falloff * lambert * cone);
 }
 
+// GLSL 3.30 indexes sampler arrays only with constants.
+vec4 sampleSlot(int slot) {
+    if (slot == 0) return texture(uTextures[0], vUv);
+    if (slot == 1) return texture(uTextures[1], vUv);
+    if (slot == 2) return texture(uTextures[2], vUv);
+    if (slot == 3) return texture(uTextures[3], vUv);
+    if (slot == 4) return texture(uTextures[4], vUv);
+    if (slot == 5) return texture(uTextures[5], vUv);
+    if (slot == 6) return texture(uTextures[6], vUv);
+    return texture(uTextures[7], vUv);
+}
+
 void main() {
-    vec4 texel = texture(uTexture, vUv);
-    if (uSaturation < 1.0) {
+    vec4 texel = sampleSlot(int(vLook.z + 0.5));
+    float saturation = vLook.y;
+    if (saturation < 1.0) {
         float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
-        texel.rgb = mix(vec3(grey), texel.rgb, uSaturation);
+        texel.rgb = mix(vec3(grey), texel.rgb, saturation);
     }
     vec4 color = texel * vColor;
     if (color.a <= uAlphaCutoff) discard;
-    if (uLit != 0) {
+    if (vLook.x > 0.5) {
         vec3 n = normalize(vNormal);
         vec3 light = uAmbient;
         for (int i = 0; i < uLightCount; ++i) light += contribution(i, n);
@@ -96,15 +111,12 @@ void SpriteShader::begin(const glm::mat4& viewProjection, std::span<const Render
     lights_ = lights;
     program_.use();
     program_.set("uViewProjection", viewProjection);
-    program_.set("uTexture", 0);
+    for (int i = 0; i < 8; ++i) program_.set("uTextures[" + std::to_string(i) + "]", i);
     apply(ShadingState{});
 }
 
 void SpriteShader::apply(const ShadingState& state) {
-    program_.set("uSaturation", state.saturation);
     program_.set("uAlphaCutoff", state.alphaCutoff);
-    program_.set("uLit", state.lit ? 1 : 0);
-    if (!state.lit) return;
     program_.set("uAmbient", state.ambient);
     int count = 0;
     for (size_t i = 0; i < lights_.size() && i < 32 && count < kMaxLights; ++i) {

@@ -1,6 +1,7 @@
-// The one program everything is drawn with: texture × tint, optionally greyed (material
-// saturation), optionally lit (ambient plus point and spot lights, the engine's lighting model),
-// optionally discarding texels at or below an alpha cutoff (mask shapes).
+// The one program everything is drawn with: texture × tint, greyed by the vertex's saturation
+// (materials), lit where the vertex says so (ambient plus point and spot lights, the engine's
+// lighting model), optionally discarding texels at or below an alpha cutoff (mask shapes). Each
+// vertex picks one of the batch's texture slots.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +17,9 @@ namespace corvane::sdl {
 
 // Everything the shader reads besides the vertices; draws with equal states share a batch.
 struct ShadingState {
-    float saturation = 1;
     float alphaCutoff = -1;  // below 0: keep every texel
-    bool lit = false;
-    glm::vec3 ambient{0, 0, 0};
-    std::uint32_t lights = 0;  // bits into the frame's light list
+    glm::vec3 ambient{0, 0, 0};  // for lit vertices
+    std::uint32_t lights = 0;    // for lit vertices: bits into the frame's light list
 
     bool operator==(const ShadingState&) const = default;
 };

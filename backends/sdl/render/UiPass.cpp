@@ -80,17 +80,16 @@ void UiPass::drawImage(const Image& image, const UiDrawItem& item) {
     Image::Placement placed = image.place(item.frame.rect, size);
     if (placed.area.size.x == 0 || placed.area.size.y == 0) return;
     const MaterialLook& look = materials_.look(image.material);
-    ShadingState shading;
-    shading.saturation = look.saturation;
-    painter_.setShading(shading);
     glm::vec3 corners[4];
     rectCorners(item.frame, placed.area, corners);
     const Rect& uv = placed.uv;
     glm::vec2 uvs[4] = {uv.min, {uv.max().x, uv.min.y}, uv.max(), {uv.min.x, uv.max().y}};
     Color c = image.color();
     Color m = look.color;
-    painter_.quad(texture->id(), corners, uvs, tinted({c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a}, item.groups.alpha),
-                  {0, 0, -1});
+    Painter::Look quadLook;
+    quadLook.color = tinted({c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a}, item.groups.alpha);
+    quadLook.saturation = look.saturation;
+    painter_.quad(texture->id(), corners, uvs, quadLook);
 }
 
 void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerUnit) {
@@ -107,11 +106,11 @@ void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerU
     // Laid out with the world's metrics, which are this library's (GlRenderer::provideFontMetrics).
     const TextLayout& layout = text.layout();
 
-    painter_.setShading(ShadingState{});
     FontFace& face = *rasterFace;
     for (const TextLine& line : layout.lines) {
         for (const TextRun& run : line.runs) {
-            glm::vec4 color = tinted(run.color, item.groups.alpha);
+            Painter::Look glyphLook;
+            glyphLook.color = tinted(run.color, item.groups.alpha);
             float penX = run.origin.x;
             float baseline = run.origin.y - layoutFace->ascent();
             int index = run.firstCharacter;
@@ -126,7 +125,7 @@ void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerU
                     rectCorners(item.frame, {lo, size}, corners);
                     glm::vec2 uvs[4] = {g.slot.uvMin, {g.slot.uvMax.x, g.slot.uvMin.y}, g.slot.uvMax,
                                         {g.slot.uvMin.x, g.slot.uvMax.y}};
-                    painter_.quad(fonts_.atlas().page(g.slot.page).id(), corners, uvs, color);
+                    painter_.quad(fonts_.atlas().page(g.slot.page).id(), corners, uvs, glyphLook);
                 }
                 penX += layoutFace->advance(c);
                 ++index;
