@@ -201,19 +201,21 @@ void JsonFieldReader::enumeration(std::string_view name, int& value, const std::
     fail(name, *v, "one of " + choices);
 }
 
-void JsonFieldReader::reference(std::string_view name, std::function<void(GameObject*)> assign) {
+void JsonFieldReader::reference(std::string_view name, std::function<void(GameObject*)> assign,
+                                ReferenceTarget target) {
     const JsonValue* v = take(name);
     if (!v) return;
     if (!v->isString() && !v->isNull()) {
         fail(name, *v, "an object path or null");
         return;
     }
-    Reference ref{v, std::string(name), false, {}, std::move(assign), {}};
+    Reference ref{v, std::string(name), false, {}, std::move(assign), {}, target};
     ref.paths.push_back(v->isNull() ? std::nullopt : std::optional<std::string>(v->asString()));
     references_.push_back(std::move(ref));
 }
 
-void JsonFieldReader::referenceList(std::string_view name, std::function<void(const std::vector<GameObject*>&)> assign) {
+void JsonFieldReader::referenceList(std::string_view name, std::function<void(const std::vector<GameObject*>&)> assign,
+                                    ReferenceTarget target) {
     const JsonValue* v = take(name);
     if (!v) return;
     bool ok = v->isArray() &&
@@ -222,7 +224,7 @@ void JsonFieldReader::referenceList(std::string_view name, std::function<void(co
         fail(name, *v, "an array of object paths");
         return;
     }
-    Reference ref{v, std::string(name), true, {}, {}, std::move(assign)};
+    Reference ref{v, std::string(name), true, {}, {}, std::move(assign), target};
     for (const JsonValue& e : v->items()) ref.paths.push_back(e.isNull() ? std::nullopt : std::optional<std::string>(e.asString()));
     references_.push_back(std::move(ref));
 }

@@ -35,6 +35,7 @@ public:
         std::vector<std::optional<std::string>> paths;
         std::function<void(GameObject*)> assignOne;                        // a single reference
         std::function<void(const std::vector<GameObject*>&)> assignList;  // a list of them
+        ReferenceTarget target;                                            // what the objects must carry
 
         void assign(const std::vector<GameObject*>& objects) const {
             if (list)
@@ -62,8 +63,9 @@ public:
     void field(std::string_view name, std::vector<float>& value) override;
     void field(std::string_view name, std::vector<int>& value) override;
     void enumeration(std::string_view name, int& value, const std::vector<std::string_view>& names) override;
-    void reference(std::string_view name, std::function<void(GameObject*)> assign) override;
-    void referenceList(std::string_view name, std::function<void(const std::vector<GameObject*>&)> assign) override;
+    void reference(std::string_view name, std::function<void(GameObject*)> assign, ReferenceTarget target) override;
+    void referenceList(std::string_view name, std::function<void(const std::vector<GameObject*>&)> assign,
+                       ReferenceTarget target) override;
     using Reflector::field;
 
     const std::optional<Problem>& problem() const { return problem_; }

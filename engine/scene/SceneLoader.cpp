@@ -333,6 +333,9 @@ void TreeBuilder::resolveReferences() {
             if (paths[i] && !object)
                 fail(*p.document, p.reference.valueOf(i), Subject{p.objectPath, true, "component", p.component, p.reference.field},
                      "no object at \"" + *paths[i] + "\" (a path starts at a top-level object of this file)");
+            else if (object && p.reference.target.fits && !p.reference.target.fits(*object))
+                fail(*p.document, p.reference.valueOf(i), Subject{p.objectPath, true, "component", p.component, p.reference.field},
+                     "the object at \"" + *paths[i] + "\" has no " + std::string(p.reference.target.componentType));
             objects.push_back(object);
         }
     }

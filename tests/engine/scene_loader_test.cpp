@@ -223,8 +223,8 @@ TEST(JsonFieldReaderTest, AcceptsEachFormatAndNamesWhatWasExpected) {
         {R"({"v": [1, 2]})", [&](Reflector& r) { r.field("v", v3); }, "expected an array of 3 numbers [x, y, z]"},
         {R"({"v": [1, "2", 3]})", [&](Reflector& r) { r.field("v", v3); }, "expected an array of 3 numbers"},
         {R"({"n": [1, 2.5]})", [&](Reflector& r) { r.field("n", ints); }, "expected an array of integers"},
-        {R"({"r": 7})", [&](Reflector& r) { r.reference("r", [](GameObject*) {}); }, "expected an object path or null"},
-        {R"({"r": ["a", 7]})", [&](Reflector& r) { r.referenceList("r", [](auto&) {}); }, "expected an array of object paths"},
+        {R"({"r": 7})", [&](Reflector& r) { r.reference("r", [](GameObject*) {}, {}); }, "expected an object path or null"},
+        {R"({"r": ["a", 7]})", [&](Reflector& r) { r.referenceList("r", [](auto&) {}, {}); }, "expected an array of object paths"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -294,6 +294,12 @@ TEST(SceneLoaderErrorTest, BadFilesFailTheLoadWithOneErrorNamingFileAndLine) {
                  "Ghost/Foot" ] } ] }
 ] })"}},
          "Broken.json:5:18", "object \"Seeker\", component SceneTestProbe, field \"group\": no object at \"Ghost/Foot\""},
+        {"reference to an object without the component",
+         {{broken, R"({ "objects": [
+  { "name": "Ghost" },
+  { "name": "Seeker", "components": [ { "type": "SceneTestProbe", "title": "Ghost" } ] }
+] })"}},
+         "Broken.json:3:67", "field \"title\": the object at \"Ghost\" has no SceneTestLabel"},
         {"unknown object key",
          {{broken, R"({ "objects": [
   { "name": "Ghost",
