@@ -63,7 +63,20 @@ void BM_BareSplitter(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSplitter)->Unit(benchmark::kMillisecond);
 
-// The reader alone: lines and fields with their positions, owned by the table.
+// The reader the loaders use: every line and field with its position, one line at a time.
+void BM_CsvReader(benchmark::State& state) {
+    const std::string& text = cutListText();
+    for (auto _ : state) {
+        std::size_t total = 0;
+        CsvReader reader(text);
+        while (reader.next()) total += reader.row().size();
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CsvReader)->Unit(benchmark::kMillisecond);
+
+// The whole table kept as rows (what the plain list reader of other tables builds on).
 void BM_CsvTableParse(benchmark::State& state) {
     const std::string& text = cutListText();
     for (auto _ : state) {

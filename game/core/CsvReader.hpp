@@ -5,71 +5,69 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvane {
 
+// One record line: views of its fields into the table's text.
+class CsvRow {
+public:
+    // 1-based line number in the text (the header is line 1).
+    int line() const { return number_; }
+    std::size_t size() const { return fields_.size(); }
+    std::string_view operator[](std::size_t i) const { return fields_[i]; }
+    // 1-based column, in characters, where field `i` starts; `size()` gives the column just after
+    // the end of the line (where a missing field would have started).
+    int column(std::size_t i) const;
+
+private:
+    friend class CsvReader;
+    std::string_view line_;  // without its line break
+    std::vector<std::string_view> fields_;
+    int number_ = 0;
+};
+
+// Goes through the record lines of a text one at a time. The text must outlive the reader and the
+// rows it hands out; each row is valid until the next call of next().
+class CsvReader {
+public:
+    explicit CsvReader(std::string_view text);
+
+    // Moves to the next record line; false when there is none.
+    bool next();
+    const CsvRow& row() const { return row_; }
+
+    // The number of line breaks in the text: at least the number of record lines, less one.
+    static std::size_t lineBreaks(std::string_view text);
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    CsvRow row_;
+};
+
+// Every record line of a text at once, owning a copy of the text.
 class CsvTable {
 public:
-    // One record line: a view of its fields.
-    class Row {
-    public:
-        // 1-based line number in the text (the header is line 1).
-        int line() const;
-        std::size_t size() const;
-        std::string_view operator[](std::size_t i) const;
-        // 1-based column, in characters, where field `i` starts; `size()` gives the column just
-        // after the end of the line (where a missing field would have started).
-        int column(std::size_t i) const;
+    using Row = CsvRow;
 
-    private:
-        friend class CsvTable;
-        Row(const CsvTable& table, std::size_t index) : table_(&table), index_(index) {}
-        const CsvTable* table_;
-        std::size_t index_;
-    };
-
-    class Iterator {
-    public:
-        Iterator(const CsvTable& table, std::size_t i) : table_(&table), i_(i) {}
-        Row operator*() const { return (*table_)[i_]; }
-        Iterator& operator++() {
-            ++i_;
-            return *this;
-        }
-        bool operator==(const Iterator& o) const { return i_ == o.i_; }
-
-    private:
-        const CsvTable* table_;
-        std::size_t i_;
-    };
-
-    // Copies `text`; the table owns what its rows view.
     static CsvTable parse(std::string_view text);
 
-    std::size_t size() const { return lines_.size(); }
-    bool empty() const { return lines_.empty(); }
-    Row operator[](std::size_t i) const;
-    Iterator begin() const { return {*this, 0}; }
-    Iterator end() const { return {*this, lines_.size()}; }
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    const CsvRow& operator[](std::size_t i) const { return rows_[i]; }
+    std::vector<CsvRow>::const_iterator begin() const { return rows_.begin(); }
+    std::vector<CsvRow>::const_iterator end() const { return rows_.end(); }
 
     // The records as plain lists of strings, in file order.
     std::vector<std::vector<std::string>> toLists() const;
 
 private:
-    struct Span {
-        std::size_t begin, end;
-    };
-    struct Line {
-        std::size_t firstField, fieldCount, start, end;
-        int number;
-    };
-
-    std::string text_;
-    std::vector<Span> fields_;
-    std::vector<Line> lines_;
+    std::unique_ptr<const std::string> text_;  // on the heap, so rows stay valid when the table moves
+    std::vector<CsvRow> rows_;
 };
 
 }  // namespace corvane

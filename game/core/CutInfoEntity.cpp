@@ -10,13 +10,14 @@ namespace corvane {
 void CutInfoEntity::createFromCsvToken(std::vector<std::string>& token) {
     requireFields(token, 7);
     LangCustomUtils::convertMpChar(token);
-    type = token[0];
+    // The fields are taken, not copied: the line's fields are not read again.
+    type = std::move(token[0]);
     val01 = newline(token[1]);
-    val02 = token[2];
-    val03 = token[3];
-    skipStop = token[4];
-    auto_ = token[5];
-    memo = token[6];
+    val02 = std::move(token[2]);
+    val03 = std::move(token[3]);
+    skipStop = std::move(token[4]);
+    auto_ = std::move(token[5]);
+    memo = std::move(token[6]);
     if (token.size() > 7 && !token[7].empty()) {
         const std::string& condition = token[7];
         const std::size_t dash = condition.find('-');

@@ -33,15 +33,15 @@ int Entity::getValueInt(const std::vector<std::string>& token, int def) { return
 
 std::string Entity::newline(std::string_view str) {
     std::string out;
-    out.reserve(str.size());
-    for (std::size_t i = 0; i < str.size(); ++i) {
-        if (str[i] == '\\' && i + 1 < str.size() && str[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += str[i];
-        }
+    std::size_t done = 0;
+    for (std::size_t at = str.find("\\n"); at != std::string_view::npos; at = str.find("\\n", done)) {
+        if (out.empty()) out.reserve(str.size());
+        out.append(str, done, at - done);
+        out += '\n';
+        done = at + 2;
     }
+    if (done == 0) return std::string(str);
+    out.append(str, done);
     return out;
 }
 

@@ -45,7 +45,7 @@ void loadItemEntity() { loadInto(listItem, GameDefine::PATH_SCENARIO + "item"); 
 void loadCommonEventEntity() {
     const std::string path = GameDefine::PATH_SCENARIO + std::string(GameDefine::PATH_CUT) +
                              std::string(GameDefine::PATH_COMMON) + "event/event";
-    loadInto(listCommonEvent, path, [](EventEntity& e, const CsvTable::Row&) {
+    loadInto(listCommonEvent, path, [](EventEntity& e, const CsvRow&) {
         e.commonFlg = true;
         return true;
     });

@@ -28,7 +28,7 @@ enum class OnDataError { Stop, Collect };
 // A loader's own step on each filled record: keep it (true) or drop it. It may throw DataError.
 struct KeepAll {
     template <class Record>
-    bool operator()(Record&, const CsvTable::Row&) const {
+    bool operator()(Record&, const CsvRow&) const {
         return true;
     }
 };
@@ -40,17 +40,20 @@ template <class Record, class Step = KeepAll>
 Table<Record> readTable(std::string_view resource, std::string_view text, OnDataError mode = OnDataError::Stop,
                         Step step = {}) {
     Table<Record> table;
-    const CsvTable csv = CsvTable::parse(text);
-    table.records.reserve(csv.size());
+    table.records.reserve(CsvReader::lineBreaks(text));
+    CsvReader reader(text);
     std::vector<std::string> token;
-    for (CsvTable::Row row : csv) {
+    while (reader.next()) {
+        const CsvRow& row = reader.row();
         token.resize(row.size());
         for (std::size_t i = 0; i < row.size(); ++i) token[i].assign(row[i]);
+        // Filled where it will stay; taken back off when dropped or in error.
+        Record& record = table.records.emplace_back();
         try {
-            Record record;
             record.createFromCsvToken(token);
-            if (step(record, row)) table.records.push_back(std::move(record));
+            if (!step(record, row)) table.records.pop_back();
         } catch (const DataError& e) {
+            table.records.pop_back();
             const std::size_t field = e.field() == DataError::kNoField ? 0 : e.field();
             table.errors.push_back({std::string(resource), row.line(), row.column(field), e.what()});
             if (mode == OnDataError::Stop) {

@@ -35,7 +35,7 @@ void checkRows(std::string_view text) {
     const auto lists = csv.toLists();
     require(lists.size() == csv.size());
     for (std::size_t r = 0; r < csv.size(); ++r) {
-        const CsvTable::Row row = csv[r];
+        const CsvRow& row = csv[r];
         require(row.size() >= 1 && row.size() == lists[r].size());
         int previous = 0;
         for (std::size_t i = 0; i <= row.size(); ++i) {
