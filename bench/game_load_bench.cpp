@@ -1,4 +1,5 @@
-// The start-up table load, GameManager::load(), on the shipped content of each offered language.
+// The start-up table load, GameManager::load(), on the shipped content of each offered language
+// (with the index and picture tables once the scenario director is linked in).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,6 +20,8 @@ void BM_GameManagerLoad(benchmark::State& state) {
     const auto lang = GameDefine::LANG_LIST[static_cast<std::size_t>(state.range(0))];
     PreferenceStore store;
     PreferenceStore::install(&store);
+    const LogLevel threshold = Log::threshold();
+    Log::setThreshold(LogLevel::None);  // a missing table is logged on every load
     Resources::instance().setContentRoot(kContent);
     LangUtils::applyScenarioLang(lang);
     for (auto _ : state) {
@@ -30,6 +33,7 @@ void BM_GameManagerLoad(benchmark::State& state) {
                    " items, " + std::to_string(GameManager::listCommonEvent.size()) + " common events, " +
                    std::to_string(GameManager::listDead.size()) + " dead ends");
     GameManager::resetState();
+    Log::setThreshold(threshold);
     PreferenceStore::install(nullptr);
 }
 BENCHMARK(BM_GameManagerLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

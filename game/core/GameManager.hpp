@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +39,9 @@ inline bool fromGameClearFlg = false;
 inline bool fromRound01ClearFlg = false;
 
 // Reads the index and picture tables of the language in force; the scenario director installs it
-// (it lives above this layer). loadForce calls it after its own tables.
-inline std::function<void()> scenarioDirectorInit;
+// (it lives above this layer) while statics are initialised, which is why this is a plain function
+// pointer: it is set before any other initialiser runs. loadForce calls it after its own tables.
+inline void (*scenarioDirectorInit)() = nullptr;
 
 void load();
 void loadForce();

@@ -159,8 +159,10 @@ TEST_F(GameManagerTest, LoadReadsTheTablesOnceAndLoadForceAgain) {
     write("Scenario/Cut/common/event/event.csv", "id,round,step,flags,items,display,cut,set,memo\n"
                                                  "clock,-1,,,,,cut_clock,,\n");
     write("Scenario/dead.csv", "id,no,round,day,title,hint,explain\ndead_common,0,0,0,t,h,e\n");
-    int directorInits = 0;
-    GameManager::scenarioDirectorInit = [&] { ++directorInits; };
+    static int directorInits;
+    directorInits = 0;
+    const auto installed = GameManager::scenarioDirectorInit;
+    GameManager::scenarioDirectorInit = [] { ++directorInits; };
     GameManager::addLog("player_text", "before");
 
     GameManager::load();
@@ -177,7 +179,7 @@ TEST_F(GameManagerTest, LoadReadsTheTablesOnceAndLoadForceAgain) {
     GameManager::loadForce();
     EXPECT_TRUE(GameManager::listItem.empty());
     EXPECT_EQ(directorInits, 2);
-    GameManager::scenarioDirectorInit = nullptr;
+    GameManager::scenarioDirectorInit = installed;
 }
 
 TEST_F(GameManagerTest, ADataErrorIsLoggedOnceAndLeavesTheListEmpty) {
