@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     Log::setThreshold(LogLevel::Warning);
     Resources resources(argv[3]);
     auto app = openApp(resources);
+
     if (!app) return 1;
     World world;
     test::buildGoldenScene(world);
@@ -84,9 +85,10 @@ int main(int argc, char** argv) {
     }
     if (mode == "--idle") {
         double seconds = std::atof(argv[2]);
-        app->stepFrame(1.0 / 60);  // the first frame loads everything; then nothing animates
+        // Until the particles of the scene's burst have died, then nothing animates.
+        for (int i = 0; i < 600 && (i == 0 || app->worldNeedsFrames()); ++i) app->stepFrame(1.0 / 60);
         if (app->worldNeedsFrames()) {
-            std::fprintf(stderr, "the test scene animates; nothing to measure\n");
+            std::fprintf(stderr, "the test scene keeps animating; nothing to measure\n");
             return 1;
         }
         double cpu0 = cpuSeconds(), wall0 = wallSeconds();

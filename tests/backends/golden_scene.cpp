@@ -155,6 +155,8 @@ GoldenScene buildGoldenScene(World& world) {
     emitter->endSize = 0.08f;
     emitter->setColor(Color{0.5f, 1, 0.6f, 1});
     emitter->seed = 7;
+    emitter->looping = false;  // one burst, then the scene is still
+    emitter->duration = 0.1f;
 
     // A balloon on a world-space canvas beside the picture.
     GameObject* balloon = place(world, "Balloon", inFrontOfMainCamera(-1.25f, 0.75f, 8), {0, kTurn, 0},

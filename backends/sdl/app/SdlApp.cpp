@@ -43,7 +43,7 @@ std::unique_ptr<SdlApp> SdlApp::open(const SdlAppOptions& options, const Resourc
     SdlWindow* window = app->window_.get();
     app->renderer_ = std::make_unique<GlRenderer>(resources, [window] { return window->drawableSize(); });
     if (!app->renderer_->valid()) return nullptr;
-    app->lastFrame_ = SDL_GetPerformanceCounter();
+    app->lastFrame_ = app->lastDrawn_ = SDL_GetPerformanceCounter();
     return app;
 }
 
@@ -69,10 +69,17 @@ void SdlApp::provideScreenCapture(ScreenCapture& capture) {
 
 bool SdlApp::worldNeedsFrames() const { return world_ && world_->subsystem<FrameDemand>().needsFrames(); }
 
-void SdlApp::pumpEvents(double waitSeconds) {
+int SdlApp::pumpEvents(double waitSeconds) {
     SDL_Event event;
-    bool have = waitSeconds > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(waitSeconds * 1000)) != 0
-                                : SDL_PollEvent(&event) != 0;
+    int handled = 0;
+    int waitMs = static_cast<int>(waitSeconds * 1000);
+    // SDL's offscreen driver cannot wait for events (SDL would poll every millisecond), and nothing
+    // but a quit can arrive there anyway: sleep instead.
+    if (waitMs > 0 && window_->offscreen()) {
+        SDL_Delay(static_cast<Uint32>(waitMs));
+        waitMs = 0;
+    }
+    bool have = waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) != 0 : SDL_PollEvent(&event) != 0;
     while (have) {
         if (world_) {
             switch (input_.handle(event, *world_, window_->pixelRatio(), glm::vec2(window_->drawableSize()))) {
@@ -83,31 +90,43 @@ void SdlApp::pumpEvents(double waitSeconds) {
         } else if (event.type == SDL_QUIT) {
             quit_ = true;
         }
+        ++handled;
         have = SDL_PollEvent(&event) != 0;
+    }
+    return handled;
+}
+
+void SdlApp::frame(double dt, bool draw) {
+    if (!world_) return;
+    renderer_->setDrawing(draw);
+    world_->step(dt);
+    renderer_->setDrawing(true);
+    if (draw) {
+        window_->present();
+        lastDrawn_ = SDL_GetPerformanceCounter();
     }
 }
 
-void SdlApp::frame(double dt) {
-    if (!world_) return;
-    world_->step(dt);
-    window_->present();
-}
-
 bool SdlApp::runFrame() {
-    if (!worldNeedsFrames() && !input_.pointerHeld()) {
-        pumpEvents(options_.idleWaitSeconds);
+    bool idle = !worldNeedsFrames() && !input_.pointerHeld();
+    int events = 0;
+    if (idle) {
+        events = pumpEvents(options_.idleWaitSeconds);
     } else {
         // Without a display to wait on, keep to the frame rate instead of spinning.
         if (!window_->synchronised() && options_.maxFramesPerSecond > 0) {
             double left = 1.0 / options_.maxFramesPerSecond - secondsSince(lastFrame_);
             if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
         }
-        pumpEvents(0);
+        events = pumpEvents(0);
     }
     if (quit_) return false;
     double dt = std::clamp(secondsSince(lastFrame_), 0.0, options_.maxStepSeconds);
     lastFrame_ = SDL_GetPerformanceCounter();
-    frame(dt);
+    // Woken by the timeout with nothing new: the world still steps (work posted from other threads
+    // runs), but the unchanged picture is redrawn only now and then.
+    bool draw = !idle || events > 0 || secondsSince(lastDrawn_) >= options_.idleRedrawSeconds;
+    frame(dt, draw);
     return !quit_;
 }
 
@@ -115,7 +134,7 @@ bool SdlApp::stepFrame(double dt) {
     pumpEvents(0);
     if (quit_) return false;
     lastFrame_ = SDL_GetPerformanceCounter();
-    frame(dt);
+    frame(dt, true);
     return !quit_;
 }
 

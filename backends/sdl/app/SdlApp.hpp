@@ -2,7 +2,7 @@
 // and the frame loop. The executable opens it, attaches its world, then calls `runFrame` until it
 // returns false (or `run`). A frame: wait for input while the world has nothing to animate, hand
 // the events to the world, step it by the time that passed (it renders in its render phase), show
-// the frame.
+// the frame. When the app works out that what would be drawn is unchanged, it skips the drawing.
 #pragma once
 
 #include <filesystem>
@@ -22,8 +22,10 @@ namespace corvane::sdl {
 
 struct SdlAppOptions {
     WindowOptions window;
-    // Longest sleep while nothing animates; the world still gets a frame that often.
+    // Longest sleep while nothing animates; the world still steps that often, and redraws its
+    // unchanged picture every idleRedrawSeconds (input and animation redraw at once).
     double idleWaitSeconds = 0.5;
+    double idleRedrawSeconds = 5;
     // Frames per second when presenting does not wait for the display; 0 for no limit.
     double maxFramesPerSecond = 60;
     // Longest step given to the world at once (after a stall or a long wait).
@@ -66,9 +68,9 @@ public:
 
 private:
     SdlApp() = default;
-    // Handles pending events, waiting up to `waitSeconds` for the first one.
-    void pumpEvents(double waitSeconds);
-    void frame(double dt);
+    // Handles pending events, waiting up to `waitSeconds` for the first one; how many there were.
+    int pumpEvents(double waitSeconds);
+    void frame(double dt, bool draw);
 
     SdlAppOptions options_;
     std::unique_ptr<SdlWindow> window_;
@@ -77,6 +79,7 @@ private:
     World* world_ = nullptr;
     bool quit_ = false;
     std::uint64_t lastFrame_ = 0;  // performance counter at the previous frame's start
+    std::uint64_t lastDrawn_ = 0;  // and when a frame was last drawn
 };
 
 }  // namespace corvane::sdl

@@ -51,9 +51,11 @@ void TriangleBatch::flush() {
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
                      GL_STREAM_DRAW);
-        for (int i = 0; i < slotsUsed_; ++i) {
+        // Every slot is bound, the unused ones to the first texture: the GL then sees the same
+        // sampler set-up at every draw, and llvmpipe compiles one shader variant instead of eight.
+        for (int i = 0; i < kTextureSlots; ++i) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-            glBindTexture(GL_TEXTURE_2D, textures_[static_cast<size_t>(i)]);
+            glBindTexture(GL_TEXTURE_2D, textures_[static_cast<size_t>(i < slotsUsed_ ? i : 0)]);
         }
         glActiveTexture(GL_TEXTURE0);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pending_.size()));

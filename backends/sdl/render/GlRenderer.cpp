@@ -41,7 +41,7 @@ void GlRenderer::provideFontMetrics(World& world) {
 }
 
 void GlRenderer::render(World& world) {
-    if (!valid()) return;
+    if (!valid() || !drawing_) return;
     glm::ivec2 size = drawable_();
     if (size.x <= 0 || size.y <= 0) return;
     if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
@@ -140,13 +140,18 @@ void GlRenderer::drawOverlay(World& world, glm::ivec2 size) {
     painter_.flush();
 }
 
-void GlRenderer::blitToWindow() const {
+// Drawn as a quad with the sprite program rather than with glBlitFramebuffer: on llvmpipe a blit
+// builds an internal shader that its disk cache does not keep, which costs every start-up ~70 ms.
+void GlRenderer::blitToWindow() {
     if (!frame_) return;
     glm::ivec2 size = drawable_();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    painter_.begin(glm::ortho(0.f, 1.f, 0.f, 1.f));
+    const glm::vec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    painter_.quad(frame_->color().id(), corners, uvs, Painter::Look{});  // the frame is opaque
+    painter_.flush();
 }
 
 std::optional<Image> GlRenderer::readFrame() const {

@@ -42,7 +42,10 @@ public:
     // The last drawn frame as pixels (opaque), none before the first frame.
     std::optional<Image> readFrame() const;
     // Copies the last drawn frame to the window's framebuffer.
-    void blitToWindow() const;
+    void blitToWindow();
+
+    // While off, render() draws nothing and the last frame stays (the app skips unchanged frames).
+    void setDrawing(bool on) { drawing_ = on; }
 
     // Makes `world`'s texts measure with this renderer's fonts.
     void provideFontMetrics(World& world);
@@ -65,6 +68,7 @@ private:
     UiPass ui_;
     std::unique_ptr<Framebuffer> frame_;
     int drawCalls_ = 0;
+    bool drawing_ = true;
 };
 
 }  // namespace corvane::sdl
