@@ -59,14 +59,16 @@ private:
     bool playing_ = false;
 };
 
+NullAudioDevice::NullAudioDevice(const Resources& resources) : resources_(resources) {}
+NullAudioDevice::NullAudioDevice() : NullAudioDevice(Resources::instance()) {}
+
 NullAudioDevice::~NullAudioDevice() {
     for (Channel* c : channels_) c->detach();
 }
 
 std::shared_ptr<const AudioClip> NullAudioDevice::loadClip(std::string_view path) {
-    const Resources& resources = Resources::instance();
-    const std::optional<std::filesystem::path> file = resources.resolve(path, ResourceKind::Audio);
-    const std::optional<std::vector<std::uint8_t>> bytes = file ? resources.loadBytes(path, ResourceKind::Audio)
+    const std::optional<std::filesystem::path> file = resources_.resolve(path, ResourceKind::Audio);
+    const std::optional<std::vector<std::uint8_t>> bytes = file ? resources_.loadBytes(path, ResourceKind::Audio)
                                                                 : std::nullopt;
     if (!bytes) return nullptr;  // the resource layer has logged it
     ClipLengthResult length = kDefaultClipLength;

@@ -12,6 +12,8 @@
 
 namespace corvane {
 
+class Resources;
+
 class NullAudioDevice final : public AudioDevice {
 public:
     // The length given to a clip whose format has no header read here (mp3).
@@ -24,13 +26,14 @@ public:
         float volume;
     };
 
-    NullAudioDevice() = default;
+    // Clips are read through `resources`, which must outlive the device.
+    explicit NullAudioDevice(const Resources& resources);
+    NullAudioDevice();  // over Resources::instance()
     ~NullAudioDevice() override;
     NullAudioDevice(const NullAudioDevice&) = delete;
     NullAudioDevice& operator=(const NullAudioDevice&) = delete;
 
-    // Reads the resource through Resources::instance(); a missing file or a header that cannot be
-    // read is logged and gives none.
+    // A missing file or a header that cannot be read is logged and gives none.
     std::shared_ptr<const AudioClip> loadClip(std::string_view path) override;
     std::unique_ptr<AudioChannel> openChannel() override;
     void advance(double seconds) override;
@@ -44,6 +47,7 @@ public:
 private:
     class Channel;
 
+    const Resources& resources_;
     std::vector<Channel*> channels_;  // open voices, in opening order
     int opened_ = 0;
     std::vector<Start> starts_;

@@ -113,7 +113,8 @@ void AudioManager::update(float dt) {
     _bgmSource->stop();
     _bgmSource->setVolume(PrefUtils::loadSettingBgm());
     _isFadeOut = false;
-    if (!_nextBGMName.empty()) PlayBGM(_nextBGMName, BGM_FADE_SPEED_RATE_HIGH, true);
+    // A copy: starting the track empties _nextBGMName.
+    if (const std::string next = _nextBGMName; !next.empty()) PlayBGM(next, BGM_FADE_SPEED_RATE_HIGH, true);
 }
 
 }  // namespace corvane
