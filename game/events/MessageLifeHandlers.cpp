@@ -1,0 +1,84 @@
+// Shared handlers: the message panel's look and pace, life and the hearts, and the player's soul
+// (the room objects' child "PlayerSoul").
+#include "game/audio/AudioDefine.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/events/EventTable.hpp"
+#include "game/events/Eventer.hpp"
+#include "game/main/MainController.hpp"
+#include "game/main/ScenarioDirector.hpp"
+#include "game/util/TobelUtils.hpp"
+
+namespace corvane {
+
+namespace {
+
+using step::scaleTo;
+
+constexpr const char* PLAYER_SOUL = "PlayerSoul";
+
+GameObject& playerSoul(Eventer& e) {
+    GameObject* soul = e.roomObjects().findChild(PLAYER_SOUL);
+    if (!soul) throw EventError("the room objects have no PlayerSoul");
+    return *soul;
+}
+
+void messages(EventTable& t) {
+    t.add("clearMsgPanel", [](Eventer& e) { e.msgPanel().vanish(true); });
+    t.add("unclearMsgPanel", [](Eventer& e) { e.msgPanel().vanish(false); });
+    t.add("setMsgPanelDuration", [](Eventer& e, const std::string& s) { e.msgPanel().setTextDuration(Eventer::toFloat(s)); });
+}
+
+void life(EventTable& t) {
+    t.add("addDamage", [](Eventer& e, const std::string& s) {
+        GameManager::addDamage(Eventer::toInt(s));
+        if (DrawingPort* side = e.drawing("addDamage")) side->repaintLifeWithDamage();
+    });
+    t.add("addLife", [](Eventer& e, const std::string& s) {
+        GameManager::addLife(Eventer::toInt(s));
+        if (DrawingPort* side = e.drawing("addLife")) side->repaintLifeWithCure();
+        e.playSE(AudioDefine::SE_CURE_LIFE);
+    });
+    t.add("setLife", [](Eventer& e, const std::string& s) {
+        GameManager::setLife(Eventer::toInt(s));
+        if (DrawingPort* side = e.drawing("setLife")) side->repaintLife();
+    });
+    t.add("setLifeWithDamage", [](Eventer&, const std::string& s) { Eventer::toInt(s); });
+    t.add("addWinCnt", [](Eventer&) { ScenarioDirector::addCurrentPictureInfoWinCnt(1); });
+    t.add("showLifeList", [](Eventer& e) {
+        if (DrawingPort* side = e.drawing("showLifeList")) side->showLifeList();
+    });
+}
+
+void soul(EventTable& t) {
+    t.add("showLife", [](Eventer& e) {
+        GameObject& soul = playerSoul(e);
+        soul.setActive(true);
+        e.playSE(AudioDefine::SE_SOULAPPEAR);
+        soul.transform().setLocalScale({0, 0, 0});
+        e.freeSeq().then(scaleTo(soul.transform(), 1, 0.5));
+    });
+    t.add("onOffLife", [](Eventer& e) {
+        GameObject& soul = playerSoul(e);
+        if (Light* light = soul.getComponent<Light>()) light->intensity = 0;
+        soul.setActive(true);
+        Transform& s = soul.transform();
+        e.seq()
+            .cb([&e] { e.playSE(AudioDefine::SE_LIFE_ON); })
+            .then(scaleTo(s, 2, 0.3))
+            .then(scaleTo(s, 0.5f, 1))
+            .wait(0.5)
+            .cb([&e] { e.playSE(AudioDefine::SE_LIFE_ON); })
+            .then(scaleTo(s, 2, 0.3))
+            .then(scaleTo(s, 0.3f, 1))
+            .resume();
+    });
+    t.add("deleteLifeAndShowStatus", [](Eventer& e) { TobelUtils::hideSimpleSprite(&e.roomObjects(), PLAYER_SOUL); });
+}
+
+const EventRows messageRows(messages);
+const EventRows lifeRows(life);
+const EventRows soulRows(soul);
+
+}  // namespace
+
+}  // namespace corvane

@@ -1,0 +1,80 @@
+// Shared handlers: saved progress and every scene change that events start.
+#include "game/core/GameManager.hpp"
+#include "game/core/PrefUtils.hpp"
+#include "game/events/EventTable.hpp"
+#include "game/events/Eventer.hpp"
+#include "game/events/ProgressSteps.hpp"
+#include "game/main/MainController.hpp"
+#include "game/main/ScenarioDirector.hpp"
+
+namespace corvane {
+
+namespace {
+
+ScenarioEntitiy& currentScenario() {
+    ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
+    if (!scenario) throw EventError("no scenario is being played");
+    return *scenario;
+}
+
+void savedProgress(EventTable& t) {
+    t.add("saveDay", [](Eventer&, const std::string& s) {
+        const int day = Eventer::toInt(s);
+        PrefUtils::saveEndScenario("");
+        PrefUtils::saveDay(day);
+    });
+    t.add("saveCurrentScenarioAlready", [](Eventer&) { progress::saveCurrentScenarioAlready(); });
+    t.add("setProgress", [](Eventer&, const std::string& s) { currentScenario().progress = Eventer::toInt(s); });
+    t.add("nextRound02", [](Eventer& e) {
+        PrefUtils::saveDay(1);
+        PrefUtils::saveRound(2);
+        PrefUtils::save();
+        e.mc.goMessageScene();
+    });
+    t.add("dayInit", [](Eventer& e) {
+        GameManager::deleteAllItem();
+        progress::saveCurrentScenarioAlready();
+        progress::reloadMainScene(e);
+    });
+}
+
+void sceneChanges(EventTable& t) {
+    t.add("reloadMainScene", [](Eventer& e) { progress::reloadMainScene(e); });
+    t.add("reloadMainSceneColor", [](Eventer& e, const std::string& s) {
+        progress::setFadeColor(s == "red" ? Color{1, 0, 0, 1} : Color::black());
+        e.mc.reloadMainScene();
+    });
+    t.add("reloadMainSceneLong", [](Eventer& e) {
+        progress::setFadeColor(Color::black());
+        e.mc.reloadMainSceneLong();
+    });
+    t.add("goDeadScene", [](Eventer& e, const std::string& s) { e.goDeadScene(s); });
+    t.add("goDeadSceneVanitas", [](Eventer& e) {
+        const ItemEntity* item = e.mc.getCurrentDrawInfo().itemEntity;
+        if (!item) throw EventError("the drawing holds no item");
+        e.goDeadScene("dead_" + item->id);
+    });
+    t.add("goStoryScene", [](Eventer& e) { e.mc.goStoryScene(); });
+    t.add("goStoryScene", [](Eventer& e, const std::string& s) {
+        currentScenario().wiki = Eventer::toInt(s);
+        e.mc.goStoryScene();
+    });
+    t.add("goDayScene", [](Eventer& e) { e.mc.goDayScene(1, SceneHandOver::DayType::Main); });
+    t.add("goDaySceneAndTitle", [](Eventer& e) { e.mc.goDayScene(2, SceneHandOver::DayType::Title); });
+    t.add("goFinishScene", [](Eventer& e) { e.mc.goFinishScene(); });
+    t.add("goEndrollScene", [](Eventer& e) { e.mc.goEndrollScene(); });
+    t.add("goMessageScene", [](Eventer& e) { e.mc.goMessageScene(); });
+    t.add("goWikiScene", [](Eventer& e) { e.mc.goWikiSceneCloseHide(); });
+    t.add("goWikiScene", [](Eventer& e, const std::string& s) {
+        SceneHandOver::mobileFile = s;
+        e.mc.goWikiSceneCloseHide();
+    });
+    t.add("goTitle", [](Eventer& e) { e.mc.world().loadScene("TitleScene"); });
+}
+
+const EventRows progressRows(savedProgress);
+const EventRows sceneRows(sceneChanges);
+
+}  // namespace
+
+}  // namespace corvane

@@ -1,0 +1,87 @@
+// Overlays and dialogs inside the main scene: the story mode, the phone, the sketch, option and
+// sound panels, and the game's pause.
+#include "engine/tween/Tweens.hpp"
+#include "game/main/MainController.hpp"
+
+namespace corvane {
+
+namespace {
+const glm::vec3 PHONE_SHOWN{0, -130, 0};
+const glm::vec3 PHONE_HIDDEN{0, -1200, 0};
+constexpr double PHONE_SLIDE_TIME = 0.5;
+}  // namespace
+
+void MainController::modeScenario() {
+    if (msgPanel) msgPanel->show();
+    if (menuCmdPanel) menuCmdPanel->hide();
+    if (drawLifeCmdPanel) drawLifeCmdPanel->setActive(false);
+}
+
+void MainController::showPhone() {
+    GameObject* phone = phonePanel.get();
+    if (!phone) return;
+    phone->setActive(true);
+    getEventSeq()->append(tween::localMove(phone->transform(), PHONE_SHOWN, PHONE_SLIDE_TIME));
+    setEventSeq();
+}
+
+void MainController::hidePhone(bool anime) {
+    GameObject* phone = phonePanel.get();
+    if (!phone) return;
+    auto seq = Sequence::create(&world());
+    if (anime)
+        seq->append(tween::localMove(phone->transform(), PHONE_HIDDEN, PHONE_SLIDE_TIME));
+    else {
+        phone->transform().setLocalPosition(PHONE_HIDDEN);
+        seq->appendInterval(PHONE_SLIDE_TIME);
+    }
+    seq->appendCallback([panel = Ref<GameObject>(phone)] {
+        if (panel) panel->setActive(false);
+    });
+}
+
+void MainController::showCommon(GameObject* go, float dt) {
+    if (!go) return;
+    go->setActive(true);
+    Sequence::create(&world())->append(tween::scale(go->transform(), glm::vec3{1, 1, 1}, dt));
+}
+
+void MainController::hideCommon(GameObject* go, float dt) {
+    if (!go) return;
+    Sequence::create(&world())
+        ->append(tween::scale(go->transform(), glm::vec3{1, 0, 1}, dt))
+        .appendCallback([target = Ref<GameObject>(go)] {
+            if (target) target->setActive(false);
+        });
+}
+
+void MainController::showOtherMenu() {
+    if (otherDialog) otherDialog->show();
+}
+
+void MainController::hideOtherMenu() {
+    if (otherDialog) otherDialog->hide();
+}
+
+void MainController::showSettingDialog() {
+    pause();
+    if (SettingDialog) SettingDialog->show();
+}
+
+void MainController::closeSettingDialog() {
+    resume();
+    if (SettingDialog) SettingDialog->hide();
+}
+
+void MainController::pause() { world().setTimeScale(0); }
+void MainController::resume() { world().setTimeScale(1); }
+
+void MainController::goSoundDialog() {
+    if (audioDialog) audioDialog->Show();
+}
+
+void MainController::prepareDraw() {
+    if (DrawingPort* side = drawingFor("the draw button")) side->prepareDraw();
+}
+
+}  // namespace corvane

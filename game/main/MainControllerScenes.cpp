@@ -1,0 +1,71 @@
+// Every exit from the main scene, through the scene fader, and the scenes opened on top of it.
+#include "game/core/GameManager.hpp"
+#include "game/main/MainController.hpp"
+#include "game/util/FadeManager.hpp"
+#include "game/util/LogUtils.hpp"
+
+namespace corvane {
+
+void MainController::goScene(const std::string& name, float fadeTime) {
+    setTouch(false);
+    if (menuCmdPanel) menuCmdPanel->hide();
+    moveSceneFlag = true;
+    world().setTimeScale(1);
+    if (FadeManager* fader = FadeManager::Instance()) fader->LoadScene(name, fadeTime);
+}
+
+void MainController::goTitleScene() {
+    world().setTimeScale(1);
+    GameManager::initPlayerStatus();
+    GameManager::daySkipTitleFlg = false;
+    goScene("TitleScene", 1);
+}
+
+void MainController::goFinishScene() { goScene("FinishScene", 3); }
+void MainController::goEndrollScene() { goScene("EndingScene", 0.5f); }
+void MainController::goMessageScene() { goScene("MessageScene", 0.5f); }
+void MainController::goStoryScene() { goScene("StoryScene", 0); }
+
+void MainController::goDayScene(float fade, SceneHandOver::DayType type) {
+    SceneHandOver::dayType = type;
+    goScene("DayScene", fade);
+}
+
+void MainController::goDeadScene(const std::string& deadId) {
+    GameManager::addDeadCnt();
+    GameManager::deadId = deadId;
+    goScene("DeadScene", 0.5f);
+}
+
+void MainController::goDeadSceneByStopDraw() {
+    world().setTimeScale(1);
+    goDeadScene("");
+}
+
+void MainController::reloadMainScene() {
+    GameManager::initPlayerStatus();
+    goScene(SCENE_NAME, 1);
+}
+
+void MainController::reloadMainSceneLong() {
+    GameManager::initPlayerStatus();
+    SceneHandOver::fadeGoSceneName = SCENE_NAME;
+    goScene("FadeScene", 1);
+}
+
+void MainController::goLogScene() { addScene("LogScene"); }
+void MainController::goGallaryScene() { addScene("GallaryScene"); }
+
+void MainController::goWikiScene(bool btnCloseHide) {
+    if (isDoubleTapped(1)) return;
+    if (menuCmdPanel) menuCmdPanel->setWikiHilighted(false);
+    SceneHandOver::mobileCloseButtonHide = btnCloseHide;
+    addScene("MobileScene");
+}
+
+void MainController::addScene(const std::string& name, bool touch) {
+    setTouch(touch);
+    world().loadScene(name, LoadSceneMode::Additive);
+}
+
+}  // namespace corvane
