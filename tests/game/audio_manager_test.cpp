@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_fixture.hpp"
+#include "engine/core/FrameDemand.hpp"
 #include "engine/log/Log.hpp"
 #include "game/audio/AudioDefine.hpp"
 #include "game/core/PrefUtils.hpp"
@@ -162,6 +163,18 @@ TEST_F(AudioManagerTest, AFadeOutWithNoNextTrackEndsInSilenceAtTheStoredVolume) 
     EXPECT_EQ(music(*audio), "A silent");
     EXPECT_FLOAT_EQ(audio->_bgmSource->volume(), 0.7f);
     EXPECT_EQ(audio->getNowBgm(), "A") << "only a stop empties the name";
+}
+
+TEST_F(AudioManagerTest, AFadeKeepsFramesComingOnAPlatformThatSleepsWhenIdle) {
+    AudioManager* audio = startManager();
+    const FrameDemand& demand = world.subsystem<FrameDemand>();
+    audio->PlayBGM("A", 0.9f, true);
+    driver.frames(1);
+    EXPECT_FALSE(demand.needsFrames()) << "a playing track needs no frames";
+    audio->FadeOutBGM(1);
+    EXPECT_TRUE(demand.needsFrames());
+    driver.advance(1.05);
+    EXPECT_FALSE(demand.needsFrames());
 }
 
 TEST_F(AudioManagerTest, EffectsWaitAFrameAndShareOnePendingSlot) {
