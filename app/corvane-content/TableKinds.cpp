@@ -112,7 +112,7 @@ json toJson(const DeadEntity& e) {
 // Records unknown colour ids of one row.
 struct ColorCheck {
     std::string_view resource;
-    const CsvTable::Row& row;
+    const CsvRow& row;
     std::vector<TableError>& findings;
 
     void check(std::string_view id, std::size_t column, std::string_view field) const {
@@ -142,7 +142,7 @@ template <class Record>
 KindResult readAs(std::string_view resource, std::string_view text, const ReadOptions& options) {
     KindResult result;
     Table<Record> table = readTable<Record>(resource, text, OnDataError::Collect,
-                                            [&](Record& record, const CsvTable::Row& row) {
+                                            [&](Record& record, const CsvRow& row) {
                                                 if constexpr (std::is_same_v<Record, EventEntity>)
                                                     record.commonFlg = options.commonEvents;
                                                 checkColors(record, ColorCheck{resource, row, result.findings});

@@ -88,4 +88,22 @@ void ItemEntity::changeMainPallete02() {
     mainSpeed = speed02;
 }
 
+const std::string* ItemEntity::spriteNameFor(std::string_view hitName) const {
+    for (const HitCondition& rule : hitList)
+        if (rule.hitName == hitName) return &rule.spriteName;
+    return nullptr;
+}
+
+bool ItemEntity::refusesDropOn(std::string_view objectName) const {
+    // An empty piece (an empty field gives one) matches no object.
+    for (const std::string& name : noHitList)
+        if (!name.empty() && name == objectName) return true;
+    return false;
+}
+
+std::string ItemEntity::shownColorId(std::string_view chosenColorId) const {
+    const auto converted = colorConvert.find(std::string(chosenColorId));
+    return converted == colorConvert.end() ? std::string(chosenColorId) : converted->second;
+}
+
 }  // namespace corvane

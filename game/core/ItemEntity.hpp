@@ -59,6 +59,14 @@ public:
     void init();
     // The second palette and its speed in force.
     void changeMainPallete02();
+
+    // The sprite name of the first hit rule for the drop position `hitName`; none when no rule names it.
+    const std::string* spriteNameFor(std::string_view hitName) const;
+    // The item may not be placed on the object named `objectName` (exact names of noHitList).
+    bool refusesDropOn(std::string_view objectName) const;
+    // The colour id the item picture is tinted with when `chosenColorId` is chosen: its conversion,
+    // or the chosen id itself.
+    std::string shownColorId(std::string_view chosenColorId) const;
 };
 
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/audio/AudioDefine.hpp"
+#include "game/audio/AudioDialog.hpp"
 #include "game/audio/SoundCell.hpp"
 #include "game/audio/SoundEntity.hpp"
 #include "game/core/TableReader.hpp"
@@ -69,6 +70,26 @@ TEST_F(ShippedAudioTest, EveryLanguagesMusicRoomListsTracksThatExist) {
             EXPECT_TRUE(std::find(bgm.begin(), bgm.end(), row.bgm) != bgm.end()) << path << ": " << row.bgm;
         }
     }
+}
+
+TEST_F(ShippedAudioTest, TheDialogTemplateLoadsWithEveryControlWired) {
+    World world;
+    world.subsystem<AudioSystem>().attach(&device);
+    GameObject* panel = instantiate(world, "Templates/Sound/AudioDialog", nullptr, resources);
+    ASSERT_NE(panel, nullptr);
+    auto* dialog = panel->getComponent<AudioDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->textBgm && dialog->textSe && dialog->btnOk && dialog->btnCancel);
+    for (Slider* slider : {dialog->bgmSlider.get(), dialog->seSlider.get()}) {
+        ASSERT_NE(slider, nullptr);
+        EXPECT_NE(slider->fillRect.get(), nullptr);
+        EXPECT_NE(slider->handleRect.get(), nullptr);
+    }
+    ASSERT_NE(dialog->vibeToggle.get(), nullptr);
+    EXPECT_NE(dialog->vibeToggle->graphic.get(), nullptr);
+    for (Button* button : {dialog->btnOk.get(), dialog->btnCancel.get()})
+        EXPECT_NE(button->gameObject().getComponentInChildren<Text>(), nullptr) << "a label to fill";
+    EXPECT_NE(dialog->vibeToggle->gameObject().getComponentInChildren<Text>(), nullptr);
 }
 
 TEST_F(ShippedAudioTest, TheRowTemplateLoadsWithItsTitleAndButton) {

@@ -6,6 +6,7 @@
 #include "engine/core/World.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangController.hpp"
+#include "game/util/FadeManager.hpp"
 #include "game_data_fixture.hpp"
 
 namespace corvane {
@@ -66,7 +67,9 @@ TEST_F(LangControllerTest, ChoosingSavesAtOnceButAppliesOnlyOnTheWayBack) {
     EXPECT_EQ(LangUtils::getCurrentLang(), LANGUAGE::ENGLISH);
     EXPECT_EQ(LangUtils::Get(LangUtils::KEY::SPLASH_MSG), "Hello");
 
+    auto* fader = world.createObject("Fader")->addComponent<FadeManager>();
     controller->goBack();
+    EXPECT_TRUE(fader->isFading) << "the way back goes through the fader";
     EXPECT_EQ(LangUtils::getCurrentLang(), LANGUAGE::KOREA);
     EXPECT_EQ(LangUtils::Get(LangUtils::KEY::SPLASH_MSG), "안녕하세요");
     ASSERT_EQ(GameManager::listDead.size(), 1u);
