@@ -1,0 +1,30 @@
+// An inventory row; see ItemDisp.hpp.
+#include "game/items/ItemDisp.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Reflector.hpp"
+#include "game/items/ItemDragDrop.hpp"
+#include "game/util/LogUtils.hpp"
+
+namespace corvane {
+
+CORVANE_REGISTER_COMPONENT(ItemDisp);
+
+void ItemDisp::reflect(Reflector& r) {
+    r.field("img", img);
+    r.field("btn", btn);
+}
+
+void ItemDisp::setItemEntity(ItemEntity* e) {
+    itemEntity = e;
+    if (auto* drag = gameObject().getComponent<ItemDragDrop>())
+        drag->itemEntity = e;
+    else
+        LogUtils::warning("ItemDisp: row " + gameObject().name() + " has no ItemDragDrop");
+}
+
+void ItemDisp::lockDrag() {
+    if (auto* drag = gameObject().getComponent<ItemDragDrop>()) drag->setEnabled(false);
+}
+
+}  // namespace corvane
