@@ -1,12 +1,22 @@
 #include "game/front/InitController.hpp"
 
+#include "game/main/ScenarioDirector.hpp"
+#include "game/services/ServerUtils.hpp"
 #include "game/util/FadeManager.hpp"
 
 namespace corvane {
 
 CORVANE_REGISTER_COMPONENT(InitController);
 
+void InitController::connectPlayRecordToScenario() {
+    ServerUtils::loadedScenarioId = []() -> std::optional<std::string> {
+        if (const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario()) return scenario->scenarioId;
+        return std::nullopt;
+    };
+}
+
 void InitController::start() {
+    connectPlayRecordToScenario();
     if (FadeManager* fader = FadeManager::Instance()) fader->LoadScene("SplashScene", 0.1f);
 }
 

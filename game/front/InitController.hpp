@@ -1,4 +1,5 @@
-// The start scene's controller ("InitScene"): it only hands over to the splash screen.
+// The start scene's controller ("InitScene"): it lets the play record name the scenario the
+// director has loaded, then hands over to the splash screen.
 #pragma once
 
 #include "engine/core/ComponentRegistry.hpp"
@@ -8,6 +9,10 @@ namespace corvane {
 
 class InitController : public _BaseController {
     CORVANE_COMPONENT(InitController)
+public:
+    // The services layer sits below the scenario director; the front fills its hook.
+    static void connectPlayRecordToScenario();
+
 protected:
     void start() override;
 };
