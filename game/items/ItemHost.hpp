@@ -21,7 +21,7 @@ public:
     // pixels (z 0), `posi` the world point struck in the picture world, `hitObject` the object struck.
     virtual void drawItem(ItemEntity& e, glm::vec3 screenPosi, glm::vec3 posi, GameObject* hitObject) = 0;
     // The main scene's item detail panel; none when the scene has none.
-    virtual ItemDetailPanel* itemDetailPanel() = 0;
+    virtual ItemDetailPanel* detailPanel() = 0;
     // The tint of the picture's frame, reddened while an item hovers over the picture; none when
     // there is no picture.
     virtual ColorTarget* pictureFrame() = 0;

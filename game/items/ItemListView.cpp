@@ -64,7 +64,7 @@ void ItemListView::lockDrag() {
 
 void ItemListView::onSelect(const ItemEntity& e) {
     ItemHost* host = findItemHost(mainController.get());
-    ItemDetailPanel* panel = host ? host->itemDetailPanel() : nullptr;
+    ItemDetailPanel* panel = host ? host->detailPanel() : nullptr;
     if (!panel) {
         LogUtils::warning("ItemListView: no item detail panel to show " + e.id);
         return;

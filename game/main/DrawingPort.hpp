@@ -32,6 +32,7 @@ public:
 
     // The picture on its easel.
     virtual void appearPicture() = 0;
+    virtual void removePicture() = 0;
     virtual void addCloth() = 0;
     virtual void removeCloth() = 0;
     virtual GameObject* getPictureSet() = 0;

@@ -21,7 +21,9 @@
 #include "engine/ui/Image.hpp"
 #include "game/audio/AudioDialog.hpp"
 #include "game/core/CutInfoEntity.hpp"
+#include "game/core/PictureEntity.hpp"
 #include "game/core/SceneFlagManager.hpp"
+#include "game/items/ItemHost.hpp"
 #include "game/main/CurrentDrawInfo.hpp"
 #include "game/main/DrawingPort.hpp"
 #include "game/main/EventDispatch.hpp"
@@ -38,7 +40,7 @@
 
 namespace corvane {
 
-class MainController : public _BaseController {
+class MainController : public _BaseController, public ItemHost {
     CORVANE_COMPONENT(MainController)
 public:
     using CutList = std::vector<CutInfoEntity>;
@@ -131,6 +133,21 @@ public:
     CurrentDrawInfo& getCurrentDrawInfo() { return currentDrawInfo; }
     // The drawing side, or none (logged with `what` was asked of it).
     DrawingPort* drawingFor(std::string_view what);
+
+    // --- drawing into the picture (MainControllerDrawing.cpp) ---
+    void drawStart();
+    void drawPicture(bool init);
+    void drawItem(ItemEntity& e, glm::vec3 screenPosi, glm::vec3 posi, GameObject* hitObject) override;
+    void showPallete(ItemEntity& e);
+    void drawColorNew(const std::string& colorId, int num);
+    void drawJudge();
+    void pauseDraw();
+    void unDrawPicture();
+    void showPictureTitle(const PictureEntity* e);
+    // `world` raised its force-turn flag while the player watched.
+    void endTurnByWorld(GirlWorld& world);
+    ItemDetailPanel* detailPanel() override;
+    ColorTarget* pictureFrame() override;
 
     // --- overlays and dialogs (MainControllerOverlays.cpp) ---
     void modeScenario();

@@ -44,7 +44,7 @@ protected:
         panel->titleText = box("Title", {0, 200}, {400, 50}, panelObject)->addComponent<Text>();
         panel->detailText = box("Detail", {0, 100}, {400, 50}, panelObject)->addComponent<Text>();
         panel->hide();
-        host->detailPanel = panel;
+        host->panel = panel;
 
         GameObject* listObject = box("ItemList", {0, 0}, {640, 120});
         list = listObject->addComponent<ItemListView>();

@@ -36,13 +36,13 @@ public:
         std::string hitName;
     };
     std::vector<Drop> drops;
-    Ref<ItemDetailPanel> detailPanel;
+    Ref<ItemDetailPanel> panel;
     Ref<SpriteRenderer> frame;
 
     void drawItem(ItemEntity& e, glm::vec3 screenPosi, glm::vec3 posi, GameObject* hitObject) override {
         drops.push_back({e.id, screenPosi, posi, hitObject ? hitObject->name() : ""});
     }
-    ItemDetailPanel* itemDetailPanel() override { return detailPanel.get(); }
+    ItemDetailPanel* detailPanel() override { return panel.get(); }
     ColorTarget* pictureFrame() override { return frame.get(); }
 };
 
