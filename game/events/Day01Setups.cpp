@@ -7,6 +7,7 @@
 #include "game/events/GirlWorldDay01.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
+#include "game/main/StatusPanel.hpp"
 
 namespace corvane {
 
@@ -22,7 +23,11 @@ void setBlackPicture(Eventer& e, bool shown) {
 }
 
 void hideStatusPanel(Eventer& e) {
-    if (GameObject* status = e.mc.statusPanel.get()) status->setActive(false);
+    GameObject* panel = e.mc.statusPanel.get();
+    if (StatusPanel* status = panel ? panel->getComponent<StatusPanel>() : nullptr)
+        status->hide();
+    else if (panel)
+        panel->setActive(false);
 }
 
 enum class Colouring { Gray, Coloured };
@@ -45,9 +50,9 @@ void showDay01World(Eventer& e, Colouring colouring) {
 
 void opening(EventTable& t) {
     t.add("initPictureOpening", [](Eventer& e) {
-        if (DrawingPort* side = e.drawing("the picture of the opening")) {
-            if (GameObject* cloth = side->getCloth()) cloth->setActive(true);
-            if (GameObject* set = side->getPictureSet()) set->setActive(false);
+        if (DrawingPort* side = e.drawing("the covered picture of the opening")) {
+            side->addCloth();
+            side->removePicture();
         }
         e.mc.initCameraPosition();
         e.mc.modeScenario();
