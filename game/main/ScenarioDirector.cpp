@@ -63,6 +63,11 @@ std::optional<CutList> getCutListForSave(std::string_view endScenarioId) {
 
 ScenarioEntitiy* getCurrentScenario() { return currentScenario ? &*currentScenario : nullptr; }
 
+std::optional<std::string> loadedScenarioId() {
+    if (!currentScenario) return std::nullopt;
+    return currentScenario->scenarioId;
+}
+
 PictureEntity* getPictureEntity(int day, int round, int drawMode) {
     for (PictureEntity& e : pictureList)
         if (e.day == day && e.round == round && e.drawMode == drawMode) return &e;

@@ -48,6 +48,9 @@ const std::vector<ScenarioEntitiy>& getScenarioList();
 // returned; none, after logging why, when the list is empty or the cut list cannot be read.
 std::optional<CutList> getCutListForSave(std::string_view endScenarioId);
 ScenarioEntitiy* getCurrentScenario();
+// The id of the scenario chosen last, which the play record names; none before the first since
+// launch (or since reset).
+std::optional<std::string> loadedScenarioId();
 
 // The current cut folder: "Cut/dDD/rRR/" for the saved day and round.
 std::string getCurrentCutPath();
