@@ -3,6 +3,8 @@
 // cost, the reaction and the next turn; the turn a world ends by itself; the title card.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Text.hpp"
 #include "game/items/ItemCommon.hpp"
 #include "game/items/LifeListView.hpp"
@@ -77,6 +79,215 @@ TEST_F(DrawingTurnsTest, AppleDroppedOnTheHandIsColouredRedAndTheNextTurnReturns
     EXPECT_EQ(ScenarioDirector::GetCurrentPictureInfo()->turnCnt, 1);
     EXPECT_TRUE(roulette()->gameObject().activeSelf()) << "the same item goes straight back to its colour";
     EXPECT_EQ(panel->currentItemEntity->id, "apple");
+}
+
+TEST_F(DrawingTurnsTest, DrawingStatesFollowTheTurn) {
+    startMainScene();
+    PrefUtils::saveItemHave("stone", true);
+    openDrawing();
+    const glm::vec2 hand = screenOfWorldPoint(inWorld("HitGirlHand")->transform().position()) -
+                           glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        State expected;
+    };
+    const std::vector<Step> steps{
+        {"drawing opened", [] {}, State::Watching},
+        {"a drag starts from the row", [&] { down(rowScreen(0)), move(rowScreen(0) + glm::vec2(0, 40)); }, State::Drawing},
+        {"released over the panel, off the picture", [&] { up(rowScreen(0) + glm::vec2(0, 40)); }, State::Watching},
+        {"dropped on the hand", [&] { dragTo(rowScreen(0), hand); }, State::Not},
+        {"a colour chosen", [&] { seconds(0.8), stopOn(0); }, State::Reaction},
+        {"the reaction goes on with the next turn", [&] { seconds(2.0); }, State::Watching},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(GameManager::drawingState, step.expected) << step.what;
+    }
+}
+
+// Continue count, then how long the title card stands in all.
+class TitleCardTest : public DrawingTurnsTest, public ::testing::WithParamInterface<std::pair<int, double>> {};
+
+TEST_P(TitleCardTest, HoldsLongerBeforeAnyContinue) {
+    const auto [continueCnt, shownSeconds] = GetParam();
+    startMainScene();
+    GameManager::continueCnt = continueCnt;
+    mc->prepareDraw();
+    GameObject* card = mc->PictureTitle.get();
+    seconds(0.5 + 0.05);
+    ASSERT_TRUE(card->activeSelf()) << "the card comes 0.5 s after the drawing opens";
+    EXPECT_EQ(card->findChild("TitleText")->getComponent<Text>()->text, "An Apple");
+    EXPECT_EQ(card->findChild("DetailText")->getComponent<Text>()->text, "She is hungry.");
+    seconds(shownSeconds - 0.1);
+    EXPECT_TRUE(card->activeSelf());
+    seconds(0.1);
+    EXPECT_FALSE(card->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, TitleCardTest, ::testing::Values(std::pair{0, 4.25}, std::pair{1, 3.25}));
+
+class DrawnItemNameTest : public DrawingTurnsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DrawnItemNameTest, NamesTheItemAndTheTurn) {
+    const int turn = GetParam();
+    startMainScene();
+    openDrawing();
+    ScenarioDirector::GetCurrentPictureInfo()->turnCnt = turn;
+    dropAppleOn("HitDesk");
+    GameObject* drawn = inWorld("ItemDropObject_apple_" + std::to_string(turn));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->findChild("Normal")->activeSelf()) << "no hit rule for the desk: the default look";
+    EXPECT_EQ(mc->getCurrentDrawInfo().pictureItemObject.get(), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, DrawnItemNameTest, ::testing::Values(0, 2));
+
+TEST_F(DrawingTurnsTest, TheLastLifeIsSpentOnTheColourAndTheNextTurnIsDeath) {
+    startMainScene();
+    PrefUtils::saveItemHave("apple", false);
+    PrefUtils::saveItemHave("stone", true);
+    GameManager::setLife(1);
+    openDrawing();
+    dropAppleOn("HitDesk");  // the only row: the stone
+    seconds(0.8);
+    stopOn(0);
+    EXPECT_EQ(GameManager::playerPower, 0) << "a cost of 2 on a life of 1 stops at 0";
+    seconds(1.9);
+    EXPECT_TRUE(logged("Nothing happened.")) << "the reaction still plays; no row matches the stone";
+    EXPECT_TRUE(logged("The light went out.")) << "drawJudge with no life left";
+    EXPECT_EQ(GameManager::drawingState, State::Reaction) << "no next turn opens";
+}
+
+TEST_F(DrawingTurnsTest, AWorldEndingTheTurnDrawsNothingForFree) {
+    startMainScene();
+    openDrawing();
+    GirlWorld* w = mc->getGirlWorld();
+    GameManager::drawingState = State::Reaction;
+    w->setGirlForceTurn(true);
+    driver.frames(2);
+    EXPECT_TRUE(w->isGirlForceTurn()) << "nothing happens outside Watching";
+    GameManager::drawingState = State::Watching;
+    driver.frames(1);
+    EXPECT_FALSE(w->isGirlForceTurn());
+    EXPECT_EQ(GameManager::drawingState, State::Reaction);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_EQ(mc->getCurrentDrawInfo().itemEntity->id, "dummy");
+    seconds(1.9);
+    EXPECT_TRUE(logged("Too slow.")) << "the reaction of the item dummy with no colour";
+    EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX);
+}
+
+TEST_F(DrawingTurnsTest, AWorldEndingTheTurnTakesBackThePlacedItem) {
+    startMainScene();
+    openDrawing();
+    dropAppleOn("HitGirlHand");
+    seconds(0.8);
+    stopOn(0);
+    seconds(4.5);  // red: the next turn, straight on the apple's colour, state Watching
+    ASSERT_EQ(GameManager::drawingState, State::Watching);
+    GameObject* placed = mc->getCurrentDrawInfo().pictureItemObject.get();
+    ASSERT_NE(placed, nullptr);
+    mc->getGirlWorld()->setGirlForceTurn(true);
+    driver.frames(2);
+    EXPECT_EQ(mc->getCurrentDrawInfo().pictureItemObject.get(), nullptr);
+    EXPECT_EQ(inWorld("ItemDropObject_apple_0"), nullptr);
+    EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX - 1) << "only the red was paid for";
+}
+
+TEST_F(DrawingTurnsTest, WithNothingToDrawTheDrawingDoesNotOpen) {
+    startMainScene();
+    GameManager::deleteAllItem();
+    mc->prepareDraw();
+    seconds(1);
+    EXPECT_TRUE(logged("Nothing to draw."));
+    EXPECT_EQ(GameManager::drawingState, State::Not);
+    EXPECT_EQ(ScenarioDirector::GetCurrentPictureInfo(), nullptr);
+}
+
+// Round, then how far a drag of (100, 50) pixels on the picture moves the frame camera.
+class FrameCameraDragTest : public DrawingTurnsTest, public ::testing::WithParamInterface<std::pair<int, glm::vec2>> {};
+
+TEST_P(FrameCameraDragTest, PansAgainstTheFingerInRoundTwoOnly) {
+    const auto [round, moved] = GetParam();
+    startMainScene(round);
+    openDrawing();
+    const glm::vec2 start{320, 700};
+    down(start);
+    move(start + glm::vec2(20, 10));  // the drag begins here
+    const glm::vec3 before = mc->frameCamera->transform().position();
+    for (int i = 1; i <= 4; ++i) move(start + glm::vec2(20, 10) + glm::vec2(100, 50) * (i / 4.0f));
+    up(start + glm::vec2(120, 60));
+    const glm::vec3 after = mc->frameCamera->transform().position();
+    EXPECT_NEAR(after.x - before.x, moved.x, 1e-3);
+    EXPECT_NEAR(after.y - before.y, moved.y, 1e-3);
+    EXPECT_EQ(after.z, before.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, FrameCameraDragTest,
+                         ::testing::Values(std::pair{1, glm::vec2{0, 0}}, std::pair{2, glm::vec2{-1, -0.5f}}));
+
+TEST_F(DrawingTurnsTest, RefusedSpotsShowNoPreviewAndTakeNoDrop) {
+    startMainScene();
+    PrefUtils::saveItemHave("apple", false);
+    PrefUtils::saveItemHave("stone", true);
+    openDrawing();
+    const glm::vec2 wall = screenOfWorldPoint(inWorld("Wall")->transform().position() + glm::vec3(-4, 3, 0)) -
+                           glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI);
+    down(rowScreen(0));
+    for (int i = 1; i <= 4; ++i) move(rowScreen(0) + (wall - rowScreen(0)) * (i / 4.0f));
+    move(wall);
+    GameObject* preview = world.find("ItemDropObject");
+    EXPECT_EQ(preview, nullptr) << "the preview stays hidden over the wall";
+    EXPECT_FALSE(GameManager::currentDragItemActive);
+    GameObject* copy = world.find("CanvasMain/DraggingObject");
+    ASSERT_NE(copy, nullptr) << "the dragged copy shows instead";
+    up(wall);
+    EXPECT_EQ(GameManager::drawingState, State::Watching) << "the player may drag again";
+    EXPECT_EQ(mc->getCurrentDrawInfo().itemEntity, nullptr) << "no drawing started";
+    EXPECT_FALSE(roulette()->gameObject().activeSelf());
+}
+
+TEST_F(DrawingTurnsTest, PreviewPopsInOncePerEntryAndASecondDragEndsTheFlyingCopy) {
+    startMainScene();
+    openDrawing();
+    auto lifted = [this](const char* spot) {
+        return screenOfWorldPoint(inWorld(spot)->transform().position()) - glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI);
+    };
+    const glm::vec2 row = rowScreen(0);
+    down(row);
+    move(row + glm::vec2(0, 30));
+    move(lifted("HitDesk"));
+    move(lifted("HitDesk"));
+    GameObject* preview = world.find("ItemDropObject");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_LT(preview->transform().localScale().x, 0.5f) << "popping in from 0";
+    seconds(0.4);
+    EXPECT_FLOAT_EQ(preview->transform().localScale().x, 1);
+    EXPECT_TRUE(preview->findChild("Normal")->activeSelf());
+    move(lifted("HitGirlHand"));
+    move(lifted("HitGirlHand"));
+    EXPECT_FLOAT_EQ(preview->transform().localScale().x, 1) << "a new spot is no new pop-in";
+    EXPECT_TRUE(preview->findChild("InHand")->activeSelf()) << "the look follows the spot";
+
+    move(row + glm::vec2(0, 30));  // back over the panel: out of the drop area
+    EXPECT_EQ(world.find("ItemDropObject"), nullptr);
+    move(lifted("HitDesk"));
+    move(lifted("HitDesk"));
+    GameObject* again = world.find("ItemDropObject");
+    ASSERT_NE(again, nullptr) << "entering again makes a new preview";
+    EXPECT_LT(again->transform().localScale().x, 0.5f) << "which pops in again";
+
+    move(row + glm::vec2(0, 30));
+    up(row + glm::vec2(0, 30));
+    const Ref<GameObject> flying = world.find("CanvasMain/DraggingObject");
+    ASSERT_TRUE(flying) << "the copy flies back to its row";
+    down(row);
+    move(row + glm::vec2(0, 30));
+    driver.frames(1);
+    EXPECT_FALSE(flying) << "the second drag ended the first copy at once";
+    EXPECT_NE(world.find("CanvasMain/DraggingObject"), nullptr) << "and made its own";
+    up(row + glm::vec2(0, 30));
 }
 
 }  // namespace
