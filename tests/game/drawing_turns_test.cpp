@@ -195,6 +195,20 @@ TEST_F(DrawingTurnsTest, AWorldEndingTheTurnTakesBackThePlacedItem) {
     EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX - 1) << "only the red was paid for";
 }
 
+TEST_F(DrawingTurnsTest, TwoStopsWithinTwoSecondsChargeTheLifeCostOnce) {
+    startMainScene();
+    openDrawing();
+    dropAppleOn("HitDesk");
+    seconds(0.8);
+    stopOn(1);
+    seconds(1.0);
+    roulette()->gameObject().setActive(true);
+    stopOn(2);
+    EXPECT_EQ(mc->getCurrentDrawInfo().itemColorId, "yellow") << "the first stop's colour";
+    seconds(3);
+    EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX - 1);
+}
+
 TEST_F(DrawingTurnsTest, WithNothingToDrawTheDrawingDoesNotOpen) {
     startMainScene();
     GameManager::deleteAllItem();
