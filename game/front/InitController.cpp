@@ -9,10 +9,7 @@ namespace corvane {
 CORVANE_REGISTER_COMPONENT(InitController);
 
 void InitController::connectPlayRecordToScenario() {
-    ServerUtils::loadedScenarioId = []() -> std::optional<std::string> {
-        if (const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario()) return scenario->scenarioId;
-        return std::nullopt;
-    };
+    ServerUtils::loadedScenarioId = ScenarioDirector::loadedScenarioId;
 }
 
 void InitController::start() {

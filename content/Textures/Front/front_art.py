@@ -173,7 +173,10 @@ def cloth_over(svg, rnd, x, y, w, h, colour="#6e665a"):
         d += f" Q{x + w * (i + 0.5) / folds:.1f},{y + h * (1.14 + rnd.uniform(-0.03, 0.05)):.1f} " \
              f"{x + w * i / folds - w * 0.02:.1f},{y + h * (1.08 + rnd.uniform(-0.02, 0.04)):.1f}"
     d += " Z"
-    svg.path(d, fill=svg.linear([(0, shade(colour, 1.05), 1), (1, shade(colour, 0.55), 1)], x, y, x + w * 0.3, y + h))
+    svg.path(d, fill=svg.linear([(0, shade(colour, 1.0), 1), (0.55, shade(colour, 0.7), 1), (1, shade(colour, 0.32), 1)],
+                                user=(x, y, x + w * 0.35, y + h)))
+    # the light comes from the window, upper left: the far side of the cloth falls into shadow
+    svg.path(d, fill=svg.linear([(0, "#000000", 0), (0.6, "#000000", 0.1), (1, "#000000", 0.55)], user=(x, y, x + w, y)))
     for i in range(1, folds):
         fx = x + w * i / folds + rnd.uniform(-8, 8)
         svg.path(f"M{fx:.1f},{y + h * 0.05:.1f} Q{fx + rnd.uniform(-20, 20):.1f},{y + h * 0.6:.1f} "
@@ -454,8 +457,8 @@ def picture_frame():
         side = rnd.randint(0, 3)
         t = rnd.uniform(0.05, 0.95)
         x, y = [(t * w, b / 2), (t * w, h - b / 2), (b / 2, t * h), (w - b / 2, t * h)][side]
-        svg.ellipse(x, y, rnd.uniform(2, 6), rnd.uniform(2, 6), rnd.choice([shade(gold, 0.4), shade(gold, 1.5)]),
-                    opacity=0.35)
+        svg.ellipse(x, y, rnd.uniform(2, 5), rnd.uniform(1, 3), rnd.choice([shade(gold, 0.5), shade(gold, 1.3)]),
+                    opacity=0.18)
     svg.rect(b, b, w - 2 * b, h - 2 * b, "#0a0806")
     svg.rect(b, b, w - 2 * b, 6, "#000000", opacity=0.6)
     # age: dark corners
@@ -938,8 +941,8 @@ def main():
     for seed, lang in enumerate(LOGOS):
         logo(lang, 200 + seed)
     splash()
-    brush_button("button_stroke", 31, 360, 92, "#2a1e1a", "#c8a070")
-    brush_button("button_stroke_small", 32, 236, 70, "#221a16", "#8a7050")
+    brush_button("button_stroke", 31, 360, 92, "#3a2a22", "#d8b080")
+    brush_button("button_stroke_small", 32, 236, 70, "#302420", "#a88a60")
     panel()
     picture_frame()
     dark_sheets()
