@@ -60,40 +60,46 @@ void MainController::playCut(CutList list, const std::string& startMsg) {
 void MainController::finishScenario() { world().setTimeScale(1); }
 
 void MainController::nextCut() {
-    if (eventPause) return;
-    if (indexCutList > 0 && indexCutList <= static_cast<int>(cutList.size())) {
-        if (isEventPlaying()) {
-            LogUtils::debug("event playing");
+    // An automatic cut goes straight on to the next one. That is a loop rather than a call per
+    // cut, so a long automatic chain does not grow the stack.
+    for (;;) {
+        if (eventPause) return;
+        if (indexCutList > 0 && indexCutList <= static_cast<int>(cutList.size()) && !leavePreviousCut()) return;
+        if (indexCutList >= static_cast<int>(cutList.size())) {
+            endOfList();
             return;
         }
-        const CutInfoEntity& prev = cutList[indexCutList - 1];
-        if (prev.auto_.empty()) {
-            if (prev.type == CutInfoEntity::TYPE_PLAYER_TEXT && msgPanel) {
-                if (!msgPanel->isFinish()) {
-                    msgPanel->finish();
-                    return;
-                }
-                msgPanel->setSpeedOrg();
-                msgPanel->clearMsg();
-            }
-            MsgBallon* balloon = currentMsgBallon.get();
-            if ((prev.type == CutInfoEntity::TYPE_GIRL_TEXT || prev.type == CutInfoEntity::TYPE_OLD_TEXT) && balloon &&
-                !balloon->isFinish()) {
-                balloon->finish();
-                return;
-            }
-            if (balloon && !balloon->autoDelete) {
-                world().destroy(&balloon->gameObject());
-                currentMsgBallon.reset();
-            }
+        const CutInfoEntity cut = cutList[indexCutList++];
+        if (playOneCut(cut) != CutOutcome::Played || cut.auto_.empty()) return;
+    }
+}
+
+bool MainController::leavePreviousCut() {
+    if (isEventPlaying()) {
+        LogUtils::debug("event playing");
+        return false;
+    }
+    const CutInfoEntity& prev = cutList[indexCutList - 1];
+    if (!prev.auto_.empty()) return true;
+    if (prev.type == CutInfoEntity::TYPE_PLAYER_TEXT && msgPanel) {
+        if (!msgPanel->isFinish()) {
+            msgPanel->finish();
+            return false;
         }
+        msgPanel->setSpeedOrg();
+        msgPanel->clearMsg();
     }
-    if (indexCutList >= static_cast<int>(cutList.size())) {
-        endOfList();
-        return;
+    MsgBallon* balloon = currentMsgBallon.get();
+    if ((prev.type == CutInfoEntity::TYPE_GIRL_TEXT || prev.type == CutInfoEntity::TYPE_OLD_TEXT) && balloon &&
+        !balloon->isFinish()) {
+        balloon->finish();
+        return false;
     }
-    const CutInfoEntity cut = cutList[indexCutList++];
-    if (playOneCut(cut) == CutOutcome::Played && !cut.auto_.empty()) nextCut();
+    if (balloon && !balloon->autoDelete) {
+        world().destroy(&balloon->gameObject());
+        currentMsgBallon.reset();
+    }
+    return true;
 }
 
 void MainController::endOfList() {

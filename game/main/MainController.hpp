@@ -229,6 +229,9 @@ private:
     // (logged; nothing chains), or replaced the list by a branch.
     enum class CutOutcome { Played, Failed, Replaced };
     CutOutcome playOneCut(const CutInfoEntity& cut);
+    // Done with the cut just played: false when the tap stops there (an event still plays, or a
+    // text was only completed).
+    bool leavePreviousCut();
     void playTextCut(const CutInfoEntity& cut);
     CutOutcome playBalloonCut(const CutInfoEntity& cut);
     CutOutcome playPauseCut(const CutInfoEntity& cut);

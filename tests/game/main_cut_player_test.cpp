@@ -103,6 +103,14 @@ TEST_F(CutPlayerTest, AutomaticCutsChainUntilTheFirstThatWaits) {
     EXPECT_EQ(mc->indexCutList, 4);
 }
 
+TEST_F(CutPlayerTest, ALongAutomaticChainPlaysThroughInOneCall) {
+    std::vector<CutInfoEntity> list(50000, autoCut("se", "Knock"));
+    list.push_back(makeCut("player_text", "The end of the chain"));
+    play(std::move(list));
+    EXPECT_EQ(panelText(), "The end of the chain");
+    EXPECT_EQ(mc->indexCutList, 50001);
+}
+
 TEST_F(CutPlayerTest, TheFirstTapCompletesTheRevealAndTheNextClearsAndMovesOn) {
     play({makeCut("player_text", std::string(40, 'x')), makeCut("player_text", "After")});
     EXPECT_FALSE(mc->msgPanel->isFinish());
