@@ -926,6 +926,55 @@ def atelier():
     door_leaf("Atelier/door_exit", 37, "#4a2e1a", panels="glass")
 
 
+def fruit_bowl(name, seed):
+    """A pewter bowl of wax fruit: pears, grapes and plums too perfect to eat, dust in their creases."""
+    rnd = random.Random(seed)
+    w, h = 360, 240
+    svg = Svg(w, h)
+    fruits = [("#8a9a3a", 70, 150, 46, 56), ("#6a2a4a", 150, 120, 40, 40), ("#b8882a", 230, 140, 50, 48),
+              ("#5a1a3a", 290, 160, 34, 34), ("#9aa040", 190, 90, 36, 44)]
+    for c, x, y, rx, ry in fruits:
+        svg.ellipse(x, y, rx, ry, svg.radial([(0, shade(c, 1.5), 1), (0.6, c, 1), (1, shade(c, 0.5), 1)], x - rx * 0.3,
+                                             y - ry * 0.3, max(rx, ry) * 1.2))
+        svg.ellipse(x - rx * 0.35, y - ry * 0.4, rx * 0.18, ry * 0.12, "#ffffff", opacity=0.35)
+    for _ in range(14):  # grapes
+        gx, gy = rnd.uniform(100, 170), rnd.uniform(150, 190)
+        svg.ellipse(gx, gy, 13, 13, svg.radial([(0, "#7a6a9a", 1), (1, "#2a1a3a", 1)], gx - 4, gy - 4, 14))
+    speckles(svg, rnd, 40, 80, 280, 110, "#d8d0c0", 60, 1.4, 0.35)
+    # the bowl
+    svg.path(f"M20,170 Q{w / 2},{h + 40} {w - 20},170 Z", fill=svg.linear([(0, "#9a9a90", 1), (0.5, "#5a5a54", 1), (1, "#2a2a28", 1)]))
+    svg.ellipse(w / 2, 170, w / 2 - 20, 14, "#b8b8ac", opacity=0.8)
+    svg.rect(w / 2 - 40, h - 26, 80, 20, "#4a4a44", rx=6)
+    save(svg, name)
+
+
+def apple(name, seed):
+    """The one real fruit in the house: a red apple with a leaf, bright against the grey wax."""
+    w, h = 160, 170
+    svg = Svg(w, h)
+    cx, cy = w / 2, h * 0.58
+    svg.path(f"M{cx},{cy - 50} C{cx + 30},{cy - 70} {cx + 72},{cy - 40} {cx + 66},{cy + 10} C{cx + 60},{cy + 60} {cx + 20},{cy + 72} "
+             f"{cx},{cy + 60} C{cx - 20},{cy + 72} {cx - 60},{cy + 60} {cx - 66},{cy + 10} C{cx - 72},{cy - 40} {cx - 30},{cy - 70} {cx},{cy - 50} Z",
+             fill=svg.radial([(0, "#f05a40", 1), (0.55, "#b01c14", 1), (1, "#4a0806", 1)], cx - 22, cy - 18, 90))
+    svg.ellipse(cx - 26, cy - 22, 14, 9, "#ffffff", opacity=0.45, rot=-30)
+    svg.path(f"M{cx},{cy - 48} Q{cx + 4},{cy - 70} {cx + 12},{cy - 84}", stroke="#4a3018", sw=6)
+    svg.path(f"M{cx + 8},{cy - 70} Q{cx + 40},{cy - 96} {cx + 56},{cy - 74} Q{cx + 30},{cy - 60} {cx + 8},{cy - 70} Z", fill="#4a7a2a")
+    save(svg, name)
+
+
+def knife(name, seed):
+    """A small fruit knife with a bone handle, its blade dull with age."""
+    w, h = 300, 80
+    svg = Svg(w, h)
+    svg.path(f"M110,30 L{w - 10},36 Q{w - 40},56 110,54 Z", fill=svg.linear([(0, "#e8e8e0", 1), (0.5, "#a0a098", 1), (1, "#6a6a64", 1)]))
+    svg.path(f"M110,32 L{w - 14},37", stroke="#ffffff", sw=2, opacity=0.6)
+    svg.rect(10, 26, 104, 32, svg.linear([(0, "#f0e6cc", 1), (1, "#b8a880", 1)]), rx=14)
+    for x in (36, 84):
+        svg.ellipse(x, 42, 5, 5, "#8a7040")
+    svg.rect(104, 24, 10, 36, "#8a7a5a", rx=3)
+    save(svg, name)
+
+
 # ---------------------------------------------------------------------------------------------
 # Furniture of the other rooms
 
@@ -1368,6 +1417,9 @@ def other_rooms():
     clock("Dining/clock", 207)
     canvas_front("Dining/still_life", 208, ["#1a1610", "#4a3a1a", "#8a6a2a", "#5a1a10"])
     door_leaf("Dining/door", 209, "#5a3820", panels="six")
+    fruit_bowl("Dining/fruit_bowl", 210)
+    apple("Dining/apple", 211)
+    knife("Dining/knife", 212)
     # the old man's study: dark red paper, dark oak
     wall("Rich/wall", 301, "#4a2220", "#2e1c10", paper="#6a3a30", w=1024, h=760, panels=6)
     floor("Rich/floor", 302, "#3a2414", planks=12)
