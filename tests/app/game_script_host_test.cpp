@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
+#include "tests/game/items_drawing_scene.hpp"
 
 namespace corvane::script {
 namespace {
@@ -141,4 +142,40 @@ TEST_F(GameScriptHostTest, ScreenshotWithoutARendererFails) {
 }
 
 }  // namespace
+// The drag command on the main scene of the drawing tests: a finger takes the apple's row onto the
+// girl's hand, the brush stops the wheel on red, and the reaction's cut list plays.
+class GameScriptDragTest : public DrawingSceneTest {
+protected:
+    bool holds(const std::string& verb, std::vector<std::string> args) {
+        std::string seen;
+        return host.holds(Condition{verb, std::move(args)}, seen);
+    }
+    GameScriptHost host{world, nullptr};
+};
+
+TEST_F(GameScriptDragTest, DragDrawsTheItemOntoThePictureWorldObject) {
+    startMainScene();
+    openDrawing();
+    ASSERT_EQ(host.drag("apple", "HitGirlHand"), "");
+    EXPECT_NE(inWorld("ItemDropObject_apple_0"), nullptr);
+    EXPECT_EQ(mc->getCurrentDrawInfo().itemPositionId, "HitGirlHand");
+    seconds(1);  // half a turn of the wheel: red under the pointer
+    ASSERT_EQ(host.press("CanvasMain/DrawCmdPanel/Brush"), "");
+    EXPECT_TRUE(holds("drawing", {"Reaction"}));
+    EXPECT_TRUE(holds("life", {std::to_string(GameDefine::LIFE_MAX - 1)}));
+    seconds(2);
+    EXPECT_TRUE(holds("log", {"Red."}));
+    seconds(2.5);
+    EXPECT_TRUE(holds("drawing", {"Watching"})) << "the reaction went on with the next turn";
+}
+
+TEST_F(GameScriptDragTest, DragNamesWhatItCannotFind) {
+    startMainScene();
+    EXPECT_EQ(host.drag("apple", "HitGirlHand"), "no draggable inventory row for \"apple\"") << "no drawing open";
+    openDrawing();
+    EXPECT_EQ(host.drag("knife", "HitGirlHand"), "no draggable inventory row for \"knife\"");
+    EXPECT_EQ(host.drag("apple", "HitNowhere"), "no picture-world object \"HitNowhere\"");
+    EXPECT_EQ(GameManager::drawingState, GameManager::DrawingState::Watching);
+}
+
 }  // namespace corvane::script

@@ -5,15 +5,24 @@
 #include "engine/input/EventSystem.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/QuadCollider.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Letterbox.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/items/DropObject.hpp"
+#include "game/items/ItemDisp.hpp"
+#include "game/items/ItemDragDrop.hpp"
+#include "game/main/MainController.hpp"
 
 namespace corvane::script {
 namespace {
@@ -96,8 +105,92 @@ std::string GameScriptHost::tapObject(const std::string& name) {
     return {};
 }
 
+namespace {
+
+// Steps of the finger between the row and the target, and frames it rests there before letting go
+// (the drop area tests the spot under it at most once a frame).
+constexpr int kDragSteps = 12;
+constexpr int kRestFrames = 3;
+
+GameObject* findBelow(GameObject& root, std::string_view name) {
+    for (GameObject* child : root.children()) {
+        if (!child->activeSelf()) continue;
+        if (child->name() == name) return child;
+        if (GameObject* hit = findBelow(*child, name)) return hit;
+    }
+    return nullptr;
+}
+
+ItemDisp* inventoryRow(World& world, const std::string& itemId) {
+    for (ItemDisp* row : world.findObjectsOfType<ItemDisp>()) {
+        const ItemEntity* e = row->getItemEntity();
+        const ItemDragDrop* drag = row->gameObject().getComponent<ItemDragDrop>();
+        if (e && e->id == itemId && drag && drag->enabled()) return row;
+    }
+    return nullptr;
+}
+
+Camera* frameCamera(World& world) {
+    for (Camera* camera : world.findObjectsOfType<Camera>())
+        if (camera->gameObject().name() == DropObject::FRAME_CAMERA_NAME) return camera;
+    return nullptr;
+}
+
+// The surface in the room that shows what `frame` films.
+GameObject* pictureSurface(World& world, const Camera& frame) {
+    for (SpriteRenderer* sprite : world.findObjectsOfType<SpriteRenderer>())
+        if (!frame.targetTexture.empty() && sprite->renderTexture == frame.targetTexture &&
+            sprite->gameObject().getComponent<QuadCollider>())
+            return &sprite->gameObject();
+    return nullptr;
+}
+
+glm::vec3 centreOf(GameObject& target) {
+    if (auto* box = target.getComponent<BoxCollider>()) return target.transform().transformPoint(box->center);
+    return target.transform().position();
+}
+
+}  // namespace
+
 std::string GameScriptHost::drag(const std::string& item, const std::string& target) {
-    return "drag " + item + " onto " + target + ": this build has no inventory to drag from";
+    ItemDisp* row = inventoryRow(world_, item);
+    if (!row) return "no draggable inventory row for \"" + item + "\"";
+    auto* rowRect = row->gameObject().getComponent<RectTransform>();
+    Canvas* canvas = row->gameObject().getComponentInParent<Canvas>();
+    if (!rowRect || !canvas) return "the row of \"" + item + "\" is not on a canvas";
+
+    auto* mc = world_.findObjectOfType<MainController>();
+    GirlWorld* picture = mc ? mc->getGirlWorld() : nullptr;
+    GameObject* spot = picture ? findBelow(picture->gameObject(), target) : world_.find(target);
+    if (!spot) return "no picture-world object \"" + target + "\"";
+    Camera* frame = frameCamera(world_);
+    Camera* main = Camera::main(world_);
+    GameObject* surface = frame ? pictureSurface(world_, *frame) : nullptr;
+    if (!frame || !main || !surface) return "no picture to drag onto (FrameCamera, main camera, surface)";
+
+    // Into the frame camera's view, onto the surface at that texture point, out through the main camera.
+    const glm::vec3 viewport = frame->worldToViewportPoint(centreOf(*spot));
+    const glm::vec3 onSurface = surface->transform().transformPoint({viewport.x - 0.5f, viewport.y - 0.5f, 0});
+    const glm::vec3 screen = main->worldToScreenPoint(onSurface);
+    const glm::vec2 size = world_.subsystem<RenderSystem>().screenSize();
+    // The finger sits below the point the drop tests.
+    const glm::vec2 finger{screen.x, screen.y - static_cast<float>(GameDefine::DROP_ITEM_Y_HOSEI)};
+    if (viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1 || screen.z <= 0 ||
+        finger.x < 0 || finger.y < 0 || finger.x > size.x || finger.y > size.y)
+        return "\"" + target + "\" is not in view on the picture";
+
+    auto& input = world_.subsystem<PointerInput>();
+    const glm::vec2 from = canvas->canvasToScreen(rowRect->canvasPosition());
+    input.down(input.screenToWindow(from));
+    stepFrame();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        input.move(input.screenToWindow(from + (finger - from) * (static_cast<float>(i) / kDragSteps)));
+        stepFrame();
+    }
+    for (int i = 0; i < kRestFrames; ++i) stepFrame();
+    input.up(input.screenToWindow(finger));
+    stepFrame();
+    return {};
 }
 
 std::string GameScriptHost::screenshot(const std::string& file) {
