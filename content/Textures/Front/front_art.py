@@ -690,10 +690,17 @@ def small_easel(svg, rnd, x, top, w, h, inside):
     inside(svg, rnd, x - w / 2, top, w, h)
 
 
+def glaze(svg, rnd, w, h, colours, count):
+    """Broad, thin layers over the finished picture, so that every part of it reads as paint."""
+    strokes(svg, rnd, 0, 0, w, h, colours, count, w * 0.16, w * 0.035, angle=rnd.uniform(-0.4, 0.4), spread=0.35,
+            opacity=0.07)
+
+
 def dead_picture(name, seed, draw):
     rnd = random.Random(seed)
     svg = Svg(DW, DH)
     draw(svg, rnd)
+    glaze(svg, rnd, DW, DH, ["#3a2a1e", "#0a0604", "#5a4030"], 70)
     vignette(svg, DW, DH, 0.92)
     # a dark varnish over everything, as if the report's photograph had been painted
     svg.rect(0, 0, DW, DH, "#1a0c06", opacity=0.18)
@@ -724,11 +731,14 @@ def d_eyes(svg, rnd):
     def girl_blue_apple(s, r, x, y, w, h):
         canvas_grey(s, r, x, y, w, h)
         painted_girl(s, r, x + w / 2, y + h * 0.18, w * 0.5, ("#b0aaa0", "#2a2624", "#5a5a60", "#1a1a20"))
-        apple(s, x + w * 0.5, y + h * 0.78, w * 0.07, "#2850c8")
+        # the apple held up in both hands, against her dress
+        apple(s, x + w * 0.5, y + h * 0.7, w * 0.08, "#2850c8")
+        for side in (-1, 1):
+            s.ellipse(x + w * (0.5 + side * 0.07), y + h * 0.74, w * 0.035, w * 0.025, "#b0aaa0")
 
-    small_easel(svg, rnd, DW * 0.5, DH * 0.12, 210, 250, girl_blue_apple)
-    seated_back(svg, DW * 0.5, DH * 0.56, 160)
-    glow(svg, DW * 0.5, DH * 0.5, 140, "#2850c8", 0.2)
+    small_easel(svg, rnd, DW * 0.55, DH * 0.1, 210, 250, girl_blue_apple)
+    glow(svg, DW * 0.55, DH * 0.42, 140, "#2850c8", 0.22)
+    seated_back(svg, DW * 0.27, DH * 0.58, 160)
 
 
 def d_peeled(svg, rnd):
@@ -806,13 +816,22 @@ def d_stabbed(svg, rnd):
 
 def d_minced(svg, rnd):
     fy = atelier_corner(svg, rnd, horizon=0.35, light=(DW * 0.5, DH * 0.7, 320, "#c86040", 0.18))
-    # many thin, even pieces laid out in rows with great care
-    for row in range(5):
-        for k in range(14):
-            x = DW * 0.14 + k * 36 + (row % 2) * 10
-            y = DH * 0.5 + row * 34
-            svg.rect(x, y, 26, 8, rnd.choice(["#6a1a14", "#7a2418", "#5a1410"]), rx=3, opacity=0.9)
-            svg.rect(x + 2, y + 1, 20, 2, "#b85a48", opacity=0.4)
+    # many thin, even pieces laid out with great care: rings around a dark centre, like petals
+    cx, cy = DW * 0.52, DH * 0.68
+    glow(svg, cx, cy, 230, "#2a0604", 0.6, squash=0.35)
+    for ring in range(4):
+        count = 10 + ring * 6
+        for k in range(count):
+            a = 2 * math.pi * (k + ring * 0.5) / count
+            rx, ry = (50 + ring * 44), (50 + ring * 44) * 0.34
+            x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
+            angle = math.degrees(math.atan2(ry * math.sin(a), rx * math.cos(a)))
+            colour = rnd.choice(["#6a1a14", "#7a2418", "#5a1410", "#8a2c1c"])
+            svg.group(f"translate({x:.1f},{y:.1f}) rotate({angle:.1f})", lambda c=colour: (
+                svg.ellipse(2, 3, 17, 6, "#000000", opacity=0.4),
+                svg.ellipse(0, 0, 17, 6, c, opacity=0.95),
+                svg.ellipse(-3, -2, 10, 2, "#c86a58", opacity=0.35),
+            ))
     knife(svg, DW * 0.2, DH * 0.92, 150, -8, blade="#c02818", handle="#2a1810")
 
 
