@@ -39,6 +39,12 @@ Girl& girlOf(Eventer& e) {
     return *girl;
 }
 
+// From a callback step, where the girl may be gone with her world: no girl, no animation.
+void girlJumpsTo(Eventer& e, const std::string& state) {
+    if (GirlWorld* world = e.mc.getGirlWorld())
+        if (Girl* girl = world->girl.get()) girl->playAnime(state);
+}
+
 GameObject& required(GameObject* go, const std::string& what) {
     if (!go) throw EventError("no " + what);
     return *go;
@@ -103,7 +109,7 @@ void atelier(EventTable& t) {
         e.msgPanel().hide();
         Transform& camera = e.camera();
         e.seq()
-            .cb([&e] { girlOf(e).playAnime("Welcome"); })
+            .cb([&e] { girlJumpsTo(e, "Welcome"); })
             .then(moveTo(camera, {0, 0, -7.3f}, 0.5))
             .with(rotateTo(camera, {10, 0, 0}, 0.5))
             .wait(1)
@@ -142,7 +148,7 @@ void atelier(EventTable& t) {
         Steps s = e.seq();
         s.cb([&e] { e.playSE(AudioDefine::SE_MOVE); })
             .then(cameraAxisTo(e, Axis::Y, home.y + 2, 0.3, linear))
-            .cb([&e] { girlOf(e).playAnime("Force"); })
+            .cb([&e] { girlJumpsTo(e, "Force"); })
             .then(rotateTo(camera, {0, 0, 0}, 0.5, linear));
         for (int i = 0; i < 5; ++i)
             s.then(cameraAxisTo(e, Axis::X, home.x + 1, 0.05, linear)).then(cameraAxisTo(e, Axis::X, home.x, 0.05, linear));
@@ -326,7 +332,7 @@ void cruelty(EventTable& t) {
 void knife(EventTable& t) {
     t.add("girlWorld01_knifeHandMode", [](Eventer& e) {
         GirlWorldDay01& world = day01World(e);
-        e.freeSeq().cb([&e] { girlOf(e).playAnime("KnifeHand"); }).with(moveBy(e.frameCamera(), {-1.5f, 0, 0}, 1));
+        e.freeSeq().cb([&e] { girlJumpsTo(e, "KnifeHand"); }).with(moveBy(e.frameCamera(), {-1.5f, 0, 0}, 1));
         setActive(world.HitknifeHand, true);
         setActive(world.HitknifeHandFar, true);
         setActive(world.HitDesk, false);
