@@ -483,9 +483,10 @@ def dark_sheets():
     rnd = random.Random(25)
     w, h = 640, 400
     svg = Svg(w, h)
-    svg.rect(0, 0, w, h, svg.linear([(0, "#000000", 0), (0.18, "#0a0806", 0.85), (1, "#050403", 0.95)]))
-    strokes(svg, rnd, 0, h * 0.2, w, h * 0.8, ["#1e1814", "#0e0a08"], 90, 90, 6, angle=0.05, spread=0.15, opacity=0.3)
-    svg.path(f"M40,{h * 0.2 + 6:.1f} Q{w / 2},{h * 0.2 - 2:.1f} {w - 40},{h * 0.2 + 6:.1f}", stroke="#6a5038", sw=1.5,
+    svg.rect(0, 0, w, h, svg.linear([(0, "#000000", 0), (0.1, "#0a0806", 0.85), (1, "#050403", 0.95)]))
+    strokes(svg, rnd, 0, h * 0.12, w, h * 0.88, ["#1e1814", "#0e0a08"], 60, 120, 14, angle=0.05, spread=0.1,
+            opacity=0.18)
+    svg.path(f"M40,{h * 0.1 + 4:.1f} Q{w / 2},{h * 0.1 - 3:.1f} {w - 40},{h * 0.1 + 4:.1f}", stroke="#6a5038", sw=1.5,
              opacity=0.5)
     save(svg, "Front/dream_panel")
     svg = Svg(28, 28)
