@@ -1,6 +1,7 @@
 // Step notation over the engine's sequences and tweens.
 #include "game/events/Steps.hpp"
 
+#include "game/events/Eventer.hpp"
 #include "game/main/MainController.hpp"
 #include "game/util/LogUtils.hpp"
 
@@ -26,7 +27,14 @@ Steps& Steps::wait(double seconds) {
 
 Steps& Steps::cb(std::function<void()> callback) {
     seq_->appendCallback([alive = Ref<MainController>(owner_), fn = std::move(callback)] {
-        if (alive) fn();
+        if (!alive) return;
+        // What a step needs may be gone by the time it runs: a data error, logged as the dispatch
+        // logs one, never thrown into the frame loop.
+        try {
+            fn();
+        } catch (const EventError& e) {
+            LogUtils::error(std::string("event step: ") + e.what());
+        }
     });
     return *this;
 }

@@ -22,6 +22,9 @@ void probeRows(EventTable& t) {
         probeCalls.push_back("2:" + a + "," + b);
     });
     t.add("testProbeOneOnly", [](Eventer&, const std::string& a) { probeCalls.push_back("1:" + a); });
+    t.add("testProbeLateWorld", [](Eventer& e) {
+        e.seq().wait(0.1).cb([&e] { e.girlWorld(); }).cb([] { probeCalls.push_back("after"); }).resume();
+    });
 }
 const EventRows probes(probeRows);
 
@@ -89,6 +92,15 @@ TEST_F(EventDispatchTest, AMissingHandlerOrABadNumberIsLoggedDoesNotChainAndTheN
         tapStory();
     }
     EXPECT_FLOAT_EQ(mc->msgPanel->TEXT_DURATION_CHAR, MsgPanel::TEXT_DURATION_CHAR_DEFAULT);
+}
+
+TEST_F(EventDispatchTest, AStepThatFindsItsObjectGoneIsLoggedAndTheSequenceGoesOn) {
+    LogCapture log;
+    play({autoCut("event", "testProbeLateWorld"), makeCut("player_text", "Next")});
+    driver.advance(0.2);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "current picture world"));
+    EXPECT_EQ(probeCalls, std::vector<std::string>{"after"});
+    EXPECT_EQ(panelText(), "Next");
 }
 
 TEST_F(EventDispatchTest, ABlockingHandlerFromAnAutomaticCutHoldsTheStoryUntilItsResumeStep) {
