@@ -8,6 +8,9 @@ Geometry follows the main camera: in the atelier it turns in place at (0, -1, -1
 is a wall of an octagon around it; the other floors are long rooms that the camera walks along in
 x at (x, base y, -19). Sprites use the art of Textures/House (100 pixels to a unit); sorting orders
 keep walls behind what hangs on them and furniture in front, whatever the distances.
+The renderer lights with the first eight active lights, so the house keeps to a budget: the
+camera's own, the atelier lamp and the picture's two spots (the scene's LightManager), the girl's
+light, and one lamp each in the guest room, the dining room and the study; the dark room has none.
 Run it again after changing the layout; the output is deterministic.
 """
 import json
@@ -66,7 +69,11 @@ def art_size(art, scale=1.0):
 
 
 def piece(name, art, position, scale=1.0, order=FURNITURE, rotation=None, pivot=(0.5, 0), lit=True, color=None):
-    return obj(name, position, rotation, components=[sprite(art, art_size(art, scale), pivot, order, lit, color)])
+    return obj(name, position, rotation, components=[sprite(art, art_size(art, scale), pivot, order, lit, color or TINT[0])])
+
+
+# A colour every sprite of the floor being laid out is multiplied by (the dark room is darker).
+TINT = [None]
 
 
 def light(name, position, color, intensity, rng, spot=None, rotation=None, active=None):
@@ -85,9 +92,9 @@ def door(path, name, leaf_art, frame_art, position, yaw, eye_drop):
     return obj(name, position, (0, yaw, 0),
                components=[{"type": "MagicDoor", "doorBack": me + "/Back", "doorFront": me + "/Front"}],
                children=[
-                   obj("Back", (0, -eye_drop, -0.02), components=[sprite(frame_art, (fw, fh), order=ON_WALL)]),
+                   obj("Back", (0, -eye_drop, -0.02), components=[sprite(frame_art, (fw, fh), order=ON_WALL, color=TINT[0])]),
                    obj("Front", (lw / 2, -eye_drop + 0.25, -0.06),
-                       components=[sprite(leaf_art, (lw, lh), pivot=(1, 0), order=DOOR_LEAF)]),
+                       components=[sprite(leaf_art, (lw, lh), pivot=(1, 0), order=DOOR_LEAF, color=TINT[0])]),
                ])
 
 
@@ -179,7 +186,8 @@ def atelier():
         piece("Stool", "Atelier/stool", (3.6, FLOOR_Y, -1.2), 0.9),
         # dining door's wall
         piece("PaintingA", "Atelier/canvas_old_a", on_wall(45, 5.6, -1.0, 0.1), 0.9, ON_WALL, (0, 45, 0)),
-        piece("LampDining", "Common/lamp", on_wall(45, -5.4, -3.4, 0.6), 0.9, FURNITURE, (0, 45, 0), lit=False),
+        piece("StoolDining", "Atelier/stool", on_wall(45, -5.4, FLOOR_Y, 0.8), 0.9, FURNITURE, (0, 45, 0)),
+        piece("LampDining", "Common/lamp", on_wall(45, -5.4, FLOOR_Y + 2.9, 1.0), 0.8, ON_FURNITURE, (0, 45, 0), lit=False),
         # the garden windows
         piece("WindowGarden01", "Atelier/window_night", on_wall(90, 0, -5.6, 0.1), 1.0, ON_WALL, (0, 90, 0)),
         piece("WindowGarden02", "Atelier/window_night", on_wall(270, 0, -5.6, 0.1), 1.0, ON_WALL, (0, 270, 0)),
@@ -201,17 +209,18 @@ def atelier():
 # The long rooms: a back wall the camera walks along
 
 
-def long_room(name, base_y, x_from, x_to, wall_art, floor_art, wall_z=-2.0, height=11.5, seg=10.0):
+def long_room(name, base_y, x_from, x_to, wall_art, floor_art, wall_z=-2.0, height=11.5, seg=10.0, tint=None):
     floor_y = base_y - 6.5
     walls, floors = [], []
     n = int(math.ceil((x_to - x_from) / seg))
     for i in range(n):
         x = x_from + seg * (i + 0.5)
-        walls.append(obj(f"Wall{i}", (x, floor_y, wall_z), components=[sprite(wall_art, (seg + 0.05, height), order=WALL)]))
+        walls.append(obj(f"Wall{i}", (x, floor_y, wall_z), components=[sprite(wall_art, (seg + 0.05, height), order=WALL, color=tint)]))
         floors.append(obj(f"Floor{i}", (x, floor_y, wall_z - 9), (90, 0, 0),
-                          components=[sprite(floor_art, (seg + 0.05, 18.2), (0.5, 0.5), FLOOR)]))
+                          components=[sprite(floor_art, (seg + 0.05, 18.2), (0.5, 0.5), FLOOR, color=tint)]))
+        # the ceiling stays in shadow: the rooms' lamps stand low
         floors.append(obj(f"Ceiling{i}", (x, floor_y + height, wall_z - 9), (90, 0, 0),
-                          components=[sprite("Atelier/ceiling", (seg + 0.05, 18.2), (0.5, 0.5), FLOOR, color="#8a8070")]))
+                          components=[sprite("Atelier/ceiling", (seg + 0.05, 18.2), (0.5, 0.5), FLOOR, color="#4A4038")]))
     return floor_y, walls + floors
 
 
@@ -233,7 +242,7 @@ def guest():
         piece("Nightstand", "Guest/nightstand", (4.6, fy, wz - 1.0), 0.85),
         piece("Lamp", "Common/lamp", (4.6, fy + 3.2, wz - 1.1), 0.7, ON_FURNITURE, lit=False),
         piece("Chair", "Guest/chair", (-7.6, fy, wz - 2.0), 0.75),
-        light("LampLight", (4.6, fy + 4.6, wz - 2.2), "#ffa050", 1.8, 11),
+        light("LampLight", (4.6, fy + 4.4, wz - 1.6), "#ffa050", 1.4, 10),
     ]
     write("Guest", obj("Guest", children=shell + room))
 
@@ -253,7 +262,7 @@ def dining():
         piece("FruitBowl", "Dining/fruit_bowl", (1.2, top - 0.15, wz - 5.3), 0.6, ON_FURNITURE),
         piece("Sideboard", "Dining/sideboard", (7.0, fy, wz - 0.7), 0.75),
         piece("Clock", "Dining/clock", (11.6, fy, wz - 0.5), 0.8),
-        light("CandleLight", (-1.9, top + 2.2, wz - 5.6), "#ffa848", 1.9, 12),
+        light("CandleLight", (-1.9, top + 2.6, wz - 5.2), "#ffa848", 1.2, 11),
     ]
     write("Dining", obj("Dining", children=shell + room))
 
@@ -279,7 +288,8 @@ def rich():
 
 def sister():
     base, wz = 5000.0, -2.0
-    fy, shell = long_room("Sister", base, -6, 16, "Sister/wall", "Sister/floor")
+    TINT[0] = "#6A6C7A"  # the camera's lamp is the only light here
+    fy, shell = long_room("Sister", base, -6, 16, "Sister/wall", "Sister/floor", tint=TINT[0])
     path = "Sister/Doors"
     room = [
         obj("Doors", children=[door(path, "DoorSisterToAtrie", "Sister/door", "Common/door_frame", (10, base, wz - 0.05), 0, 6.5)]),
@@ -290,6 +300,7 @@ def sister():
         piece("MusicBox", "Sister/music_box", (13.4, fy, wz - 1.6), 0.7),
     ]
     write("Sister", obj("Sister", children=shell + room))
+    TINT[0] = None
 
 
 if __name__ == "__main__":
