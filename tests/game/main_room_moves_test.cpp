@@ -179,5 +179,46 @@ TEST_F(RoomMovesTest, SetRoomModeIgnoresUnknownFloorsAndRooms) {
     }
 }
 
+TEST_F(RoomMovesTest, TheArrowsStopAtTheEndsOfAFloorAndOfTheAtelierOnlyOnDayEight) {
+    struct Case {
+        int day;
+        const char* floor;
+        const char* room;
+        bool left;
+        bool right;
+    };
+    const Case cases[] = {
+        {1, "guest", "bed", true, false},  {1, "guest", "door", false, true}, {1, "dining", "room01", true, true},
+        {3, "atrie", "rich", true, true},  {3, "atrie", "sister", true, true}, {8, "atrie", "guest", false, true},
+        {8, "atrie", "picture", true, false},
+    };
+    MenuCmdPanel& menu = *mc->menuCmdPanel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + c.floor + "/" + c.room);
+        atelierOn(c.day, "picture");
+        mc->setRoomMode(c.floor, c.room);
+        EXPECT_EQ(menu.btnLeft->gameObject().activeSelf(), c.left);
+        EXPECT_EQ(menu.btnRight->gameObject().activeSelf(), c.right);
+    }
+}
+
+TEST_F(RoomMovesTest, TheDrawButtonIsUsableOnlyFacingThePicture) {
+    atelierOn(1, "picture");
+    Button& draw = *mc->menuCmdPanel->btnDraw;
+    mc->moveRoomRight();
+    EXPECT_TRUE(draw.gameObject().activeSelf());
+    EXPECT_FALSE(draw.interactable) << "turning away takes it at once";
+    EXPECT_EQ(draw.transform().localScale(), glm::vec3(0));
+    driver.advance(0.3);
+    mc->moveRoomLeft();
+    driver.advance(0.55);
+    EXPECT_FALSE(draw.interactable);
+    EXPECT_EQ(draw.transform().localScale(), glm::vec3(1));
+    driver.advance(0.1);
+    EXPECT_TRUE(draw.interactable) << "usable 0.6 s after facing the picture again";
+    mc->setRoomMode("dining", "door");
+    EXPECT_FALSE(draw.gameObject().activeSelf()) << "no drawing off the atelier";
+}
+
 }  // namespace
 }  // namespace corvane
