@@ -883,37 +883,96 @@ def dead_backgrounds():
 # Story pictures of the opening
 
 
+def bare_tree(svg, rnd, x, y, height, colour, depth=4):
+    """A leafless tree: a trunk that forks, each branch thinner and shorter, bending away."""
+    def branch(bx, by, angle, length, width, level):
+        ex, ey = bx + length * math.cos(angle), by + length * math.sin(angle)
+        mx = (bx + ex) / 2 + rnd.uniform(-0.15, 0.15) * length
+        my = (by + ey) / 2 + rnd.uniform(-0.15, 0.15) * length
+        svg.path(f"M{bx:.1f},{by:.1f} Q{mx:.1f},{my:.1f} {ex:.1f},{ey:.1f}", stroke=colour, sw=width)
+        if level == 0:
+            return
+        for _ in range(rnd.randint(2, 3)):
+            branch(ex, ey, angle + rnd.uniform(-0.7, 0.7), length * rnd.uniform(0.55, 0.75), width * 0.62, level - 1)
+    branch(x, y, -math.pi / 2 + rnd.uniform(-0.1, 0.1), height * 0.4, height * 0.05, depth)
+
+
 def story_house():
+    """The house on its hill at dusk, as the letter described it: one window lit."""
     rnd = random.Random(61)
     svg = Svg(W, H)
-    svg.rect(0, 0, W, H, svg.linear([(0, "#0e1424", 1), (0.45, "#3a3a50", 1), (0.62, "#8a6a58", 1), (0.7, "#2a2220", 1)]))
-    strokes(svg, rnd, 0, 0, W, H * 0.65, ["#4a4a60", "#2a2a40", "#6a5a60"], 160, 80, 10, angle=0.05, spread=0.2,
-            opacity=0.2)
-    glow(svg, W * 0.7, H * 0.58, 220, "#e8a060", 0.3, squash=0.5)
-    # the hill
-    svg.path(f"M0,{H * 0.7:.1f} Q{W * 0.3:.1f},{H * 0.5:.1f} {W * 0.55:.1f},{H * 0.48:.1f} Q{W * 0.8:.1f},{H * 0.5:.1f} "
-             f"{W},{H * 0.62:.1f} L{W},{H} L0,{H} Z", fill=svg.linear([(0, "#1e1a16", 1), (1, "#0a0806", 1)]))
-    strokes(svg, rnd, 0, H * 0.55, W, H * 0.45, ["#2a261e", "#14120e"], 140, 50, 5, angle=-0.3, opacity=0.3)
-    # the house: a tall dark shape with one lit window
-    hx, hy = W * 0.55, H * 0.48
-    svg.poly([(hx - 90, hy), (hx - 90, hy - 170), (hx - 20, hy - 250), (hx + 50, hy - 170), (hx + 50, hy)], "#0c0a0a")
-    svg.poly([(hx + 50, hy), (hx + 50, hy - 120), (hx + 120, hy - 160), (hx + 150, hy - 120), (hx + 150, hy)], "#100c0c")
-    svg.rect(hx + 60, hy - 260, 18, 90, "#0c0a0a")
-    for wx, wy, lit in ((hx - 60, hy - 140, False), (hx - 10, hy - 140, True), (hx + 80, hy - 90, False)):
-        svg.rect(wx, wy, 22, 34, "#e8b060" if lit else "#1a1616", opacity=0.9 if lit else 1)
+    svg.rect(0, 0, W, H, svg.linear([(0, "#0a0e1a", 1), (0.3, "#222638", 1), (0.48, "#5a4a52", 1), (0.56, "#b07a58", 1),
+                                     (0.62, "#3a2a26", 1)]))
+    # cloud banks: long soft shapes lit from below
+    for _ in range(9):
+        cx, cy = rnd.uniform(-40, W + 40), rnd.uniform(H * 0.08, H * 0.46)
+        rx, ry = rnd.uniform(120, 260), rnd.uniform(14, 34)
+        t = cy / (H * 0.5)
+        for k in range(5):
+            px, py = cx + rnd.uniform(-rx * 0.5, rx * 0.5), cy + rnd.uniform(-ry * 0.4, ry * 0.4)
+            pr = rx * rnd.uniform(0.35, 0.6)
+            c = mix("#1a1c2a", "#7a5a5a", t)
+            svg.ellipse(px, py, pr, ry * rnd.uniform(0.8, 1.3),
+                        svg.radial([(0, c, 0.5), (0.6, c, 0.3), (1, c, 0)], px, py, pr))
+        lit = mix("#3a3448", "#d09a70", t)
+        svg.ellipse(cx, cy + ry * 0.6, rx * 0.7, ry * 0.3, svg.radial([(0, lit, 0.35), (1, lit, 0)], cx, cy + ry * 0.6,
+                                                                     rx * 0.7))
+    strokes(svg, rnd, 0, 0, W, H * 0.55, ["#2a2a3e", "#4a3e4a", "#6a5058"], 90, 60, 22, angle=0.03, spread=0.1,
+            opacity=0.12)
+    glow(svg, W * 0.72, H * 0.55, 260, "#f0b070", 0.35, squash=0.45)
+    # far hills, then the near one
+    svg.path(f"M0,{H * 0.6:.1f} Q{W * 0.25:.1f},{H * 0.54:.1f} {W * 0.5:.1f},{H * 0.58:.1f} T{W},{H * 0.56:.1f} "
+             f"L{W},{H * 0.7:.1f} L0,{H * 0.7:.1f} Z", fill="#2a2226", opacity=0.9)
+    hill = (f"M0,{H * 0.74:.1f} Q{W * 0.28:.1f},{H * 0.5:.1f} {W * 0.56:.1f},{H * 0.49:.1f} Q{W * 0.82:.1f},{H * 0.5:.1f} "
+            f"{W},{H * 0.64:.1f} L{W},{H} L0,{H} Z")
+    svg.path(hill, fill=svg.linear([(0, "#2a241c", 1), (0.25, "#16120e", 1), (1, "#080604", 1)],
+                                   user=(0, H * 0.49, 0, H)))
+    # the dusk catches the crest of the hill on the right
+    svg.path(f"M{W * 0.56:.1f},{H * 0.49:.1f} Q{W * 0.82:.1f},{H * 0.5:.1f} {W},{H * 0.64:.1f}", stroke="#8a6040",
+             sw=3, opacity=0.5)
+    for _ in range(260):
+        gx = rnd.uniform(0, W)
+        gy = rnd.uniform(H * 0.55, H)
+        svg.path(f"M{gx:.1f},{gy:.1f} l{rnd.uniform(-3, 3):.1f},{-rnd.uniform(6, 16):.1f}",
+                 stroke=rnd.choice(["#2e2a1e", "#1e1a12", "#3a3222"]), sw=rnd.uniform(1, 2.5), opacity=0.6)
+    # the house: tall gable, a lower wing, a chimney; dusk light along the roof edges
+    hx, hy = W * 0.55, H * 0.495
+    body = "#0e0b0a"
+    svg.poly([(hx - 92, hy), (hx - 92, hy - 170), (hx - 20, hy - 250), (hx + 52, hy - 170), (hx + 52, hy)], body)
+    svg.poly([(hx + 52, hy), (hx + 52, hy - 118), (hx + 112, hy - 168), (hx + 156, hy - 118), (hx + 156, hy)], "#120e0c")
+    svg.rect(hx + 78, hy - 268, 18, 110, body)
+    svg.path(f"M{hx - 20},{hy - 250} L{hx + 52},{hy - 170}", stroke="#b07a58", sw=2.5, opacity=0.6)
+    svg.path(f"M{hx + 112},{hy - 168} L{hx + 156},{hy - 118}", stroke="#b07a58", sw=2.5, opacity=0.6)
+    svg.rect(hx + 52 - 2, hy - 170, 3, 170, "#b07a58", opacity=0.18)
+    svg.ellipse(hx + 87, hy - 290, 20, 10, "#3a3438", opacity=0.35)  # smoke
+    svg.ellipse(hx + 100, hy - 320, 28, 12, "#3a3438", opacity=0.22)
+    for wx, wy, lit in ((hx - 70, hy - 140, False), (hx - 14, hy - 140, True), (hx - 70, hy - 70, False),
+                        (hx - 14, hy - 70, False), (hx + 96, hy - 86, False), (hx - 36, hy - 205, False)):
         if lit:
-            glow(svg, wx + 11, wy + 17, 60, "#e8b060", 0.4)
-    # a path up the hill
-    svg.path(f"M{W * 0.2:.1f},{H:.1f} Q{W * 0.45:.1f},{H * 0.7:.1f} {hx - 20:.1f},{hy + 4:.1f}", stroke="#3a3228", sw=18,
-             opacity=0.6)
-    for k in range(5):
-        x = W * 0.1 + k * 120 + rnd.uniform(-20, 20)
-        y = H * 0.6 + rnd.uniform(0, 80)
-        svg.path(f"M{x:.1f},{y + 90:.1f} L{x:.1f},{y:.1f}", stroke="#0a0808", sw=6)
-        for b in range(4):
-            svg.path(f"M{x:.1f},{y + 20 + b * 12:.1f} L{x + rnd.uniform(-40, 40):.1f},{y - rnd.uniform(0, 30):.1f}",
-                     stroke="#0a0808", sw=2)
-    vignette(svg, W, H, 0.85)
+            glow(svg, wx + 11, wy + 18, 70, "#f0b060", 0.45)
+            svg.rect(wx, wy, 22, 36, svg.linear([(0, "#ffd890", 1), (1, "#c07830", 1)]))
+            svg.rect(wx + 10, wy, 2, 36, body)
+            svg.rect(wx, wy + 17, 22, 2, body)
+        else:
+            svg.rect(wx, wy, 22, 36, "#1c1818")
+            svg.rect(wx, wy, 22, 3, "#2a2420")
+    svg.rect(hx - 30, hy - 46, 26, 46, "#080606")
+    # the path up the hill to the door
+    svg.path(f"M{W * 0.18:.1f},{H:.1f} C{W * 0.3:.1f},{H * 0.82:.1f} {W * 0.6:.1f},{H * 0.72:.1f} {hx - 17:.1f},{hy:.1f}",
+             stroke="#3a3226", sw=20, opacity=0.45)
+    svg.path(f"M{W * 0.18:.1f},{H:.1f} C{W * 0.3:.1f},{H * 0.82:.1f} {W * 0.6:.1f},{H * 0.72:.1f} {hx - 17:.1f},{hy:.1f}",
+             stroke="#5a4a36", sw=6, opacity=0.3)
+    # a fence along the crest and bare trees
+    for k in range(12):
+        fx = W * 0.2 + k * 18
+        fy = H * 0.555 - k * 5.5
+        svg.rect(fx, fy - 22, 3, 24, "#0a0806")
+    svg.path(f"M{W * 0.2:.1f},{H * 0.555 - 14:.1f} L{W * 0.2 + 11 * 18:.1f},{H * 0.555 - 11 * 5.5 - 14:.1f}", stroke="#0a0806",
+             sw=2)
+    for tx, ty, th in ((W * 0.12, H * 0.64, 220), (W * 0.86, H * 0.6, 180), (W * 0.34, H * 0.57, 110)):
+        bare_tree(svg, rnd, tx, ty, th, "#070505")
+    glaze(svg, rnd, W, H, ["#1a1820", "#2a2024", "#0a0808"], 80)
+    vignette(svg, W, H, 0.8)
     save(svg, "Story/story_house")
 
 
