@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "main_scene_test_support.hpp"
 
 namespace corvane {
@@ -50,6 +51,21 @@ TEST_F(RoomTapsTest, TheSetUpShowsAnObjectByItsRowsForTheScenarioAndTheHeldItems
         EXPECT_FALSE(object("RoomObject/Rooms/Corner/Vase").activeSelf()) << "every row names another scenario";
         EXPECT_TRUE(object("RoomObject/Rooms/Shelf/Book").activeSelf())
             << "objects below a room object are not set up";
+    }
+}
+
+TEST_F(RoomTapsTest, RoomSpritesGetTheLitMaterialUnlessTaggedOff) {
+    startMain();
+    struct Case {
+        const char* path;
+        bool lit;
+    };
+    for (const Case c : {Case{"RoomObject/Rooms/Corner/Vase", true}, Case{"RoomObject/PlayerSoul/Glow", true},
+                         Case{"RoomObject/Rooms/Corner/Rug", false}}) {
+        SCOPED_TRACE(c.path);
+        GameObject& sprite = object(c.path);
+        EXPECT_EQ(sprite.getComponent<SpriteRenderer>()->material == "Materials/RoomLit", c.lit);
+        EXPECT_EQ(sprite.layer() == RoomObjectManager::LAYER_ROOM, c.lit);
     }
 }
 
