@@ -24,6 +24,10 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/RuntimeInitializer.hpp"
+#include "game/items/ItemDisp.hpp"
+#include "game/items/ItemDragDrop.hpp"
+#include "game/items/ItemListView.hpp"
+#include "game/items/LifeListView.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/RoomEvent.hpp"
 #include "game/main/ScenarioDirector.hpp"
@@ -163,9 +167,20 @@ TEST_F(MainSceneContent, EveryReferenceOfTheMainComponentsIsAuthoredAndTheSceneL
     PrefUtils::saveLang(LangUtils::LANGUAGE::ENGLISH);
     RuntimeInitializer::InitializeBeforeSceneLoad(world);
     EXPECT_TRUE(world.loadSceneNow(MainController::SCENE_NAME));
-    GameObject* balloon = instantiate(world, "Templates/Main/MsgBallon");
+    // The row templates the scene names make what their users take from them.
+    const MainController* mc = world.findObjectOfType<MainController>();
+    const ItemListView* inventory = world.findObjectOfType<ItemListView>(true);
+    const LifeListView* hearts = world.findObjectOfType<LifeListView>(true);
+    ASSERT_TRUE(mc && inventory && hearts);
+    GameObject* balloon = instantiate(world, mc->msgBallonTemplate);
     ASSERT_NE(balloon, nullptr);
+    EXPECT_NE(balloon->getComponent<MsgBallon>(), nullptr);
     EXPECT_NE(balloon->getComponent<CanvasGroup>(), nullptr) << "the balloon fades out with its root's canvas group";
+    GameObject* row = instantiate(world, inventory->rowTemplate);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->getComponent<ItemDisp>() && row->getComponent<ItemDragDrop>());
+    EXPECT_NE(row->findChild(ItemDragDrop::SKETCH_IMAGE_NAME), nullptr);
+    EXPECT_NE(instantiate(world, hearts->heartTemplate), nullptr);
     for (const LogCapture::Line& line : log.lines()) EXPECT_LT(line.level, LogLevel::Error) << line.text;
 }
 

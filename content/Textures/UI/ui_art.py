@@ -3,7 +3,8 @@
 panel and the speech balloons, the cursor, the buttons and room arrows, the header, the phone in its
 five looks, the title card's line, the dialog panel, the mist of a far turn, the soul-damage overlay,
 the birdcages of the effect layer, the tap spark, and the drawing's brush, drag hint and colour
-wheel (the wheel, a blob of paint per segment, the ring on the chosen one, the life drop) and the life heart. Dark wood, old gilt and paper, like the house.
+wheel (the wheel, a blob of paint per segment, the ring on the chosen one, the life drop), the life heart, the
+inventory row's mount and the cancel cross. Dark wood, old gilt and paper, like the house.
 Run it again after changing a drawing; the output is deterministic.
 """
 import math
@@ -290,6 +291,24 @@ def heart():
     save(svg, "heart")
 
 
+def item_slot():
+    """The frame of one inventory row: a small dark mount with a gilt edge for the item's sketch."""
+    w = h = 120
+    svg = Svg(w, h)
+    svg.rect(4, 4, w - 8, h - 8, svg.linear([(0, "#e8dcc4", 0.96), (1, "#b8a888", 0.96)]), rx=10)
+    gilt_border(svg, 4, 4, w - 8, h - 8, 10, 2)
+    save(svg, "item_slot")
+
+
+def cancel_mark():
+    """The cancel button of the colour choice: a cross of two brush strokes."""
+    w = h = 84
+    svg = Svg(w, h)
+    svg.ellipse(w / 2, h / 2, 38, 38, "#120c0a", opacity=0.7, stroke=GILT, sw=3)
+    svg.path("M26,26 L58,58 M58,26 L26,58", stroke="#f4e8c8", sw=7)
+    save(svg, "cancel_mark")
+
+
 if __name__ == "__main__":
     message_panel()
     balloon("balloon_girl", old=False)
@@ -318,3 +337,5 @@ if __name__ == "__main__":
     select_ring()
     color_life()
     heart()
+    item_slot()
+    cancel_mark()
