@@ -60,7 +60,7 @@ protected:
         const std::filesystem::path fixture = std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/game/fixtures/main/content";
         std::filesystem::copy(fixture, content.path(), std::filesystem::copy_options::recursive);
         write("Templates/Items/Inventory/ItemRow.json", kRowTemplate);
-        write("Templates/Items/Life/Heart.json", kHeartTemplate);
+        write("Templates/Main/Heart.json", kHeartTemplate);
         write("Templates/Items/ItemApple.json", kApplePicture);
         writeStory();
         world.subsystem<RenderSystem>().attach(&renderer);
