@@ -10,7 +10,7 @@ namespace corvane::ItemResources {
 inline constexpr std::string_view ITEM_TEXTURE_FOLDER = "Textures/Item/";
 // Folder of the item picture templates, one per ItemEntity::pictureTemplate.
 inline constexpr std::string_view PICTURE_ITEM_FOLDER = "Templates/Items/";
-inline constexpr std::string_view ITEM_ROW_TEMPLATE = "Templates/Items/Inventory/ItemRow";
+inline constexpr std::string_view ITEM_ROW_TEMPLATE = "Templates/Main/ItemRow";
 inline constexpr std::string_view HEART_TEMPLATE = "Templates/Main/Heart";
 
 // "Textures/Item/" + img + "_dessan".

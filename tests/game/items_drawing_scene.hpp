@@ -59,7 +59,7 @@ protected:
         GameDataTest::SetUp();
         const std::filesystem::path fixture = std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/game/fixtures/main/content";
         std::filesystem::copy(fixture, content.path(), std::filesystem::copy_options::recursive);
-        write("Templates/Items/Inventory/ItemRow.json", kRowTemplate);
+        write("Templates/Main/ItemRow.json", kRowTemplate);
         write("Templates/Main/Heart.json", kHeartTemplate);
         write("Templates/Items/ItemApple.json", kApplePicture);
         writeStory();

@@ -34,7 +34,7 @@ class ItemInventoryTest : public ItemsWorldTest {
 protected:
     void SetUp() override {
         ItemsWorldTest::SetUp();
-        write("Templates/Items/Inventory/ItemRow.json", kRowTemplate);
+        write("Templates/Main/ItemRow.json", kRowTemplate);
         loadItems({itemLine("a"), itemLine("b"), itemLine("c"), itemLine("d"), itemLine("e")});
         host = makeHost();
 
