@@ -239,7 +239,8 @@ def knife(svg, x, y, length, angle, blade="#b8b8b0", handle="#3a2414"):
         svg.rect(0, -length * 0.05, length * 0.38, length * 0.1, handle, rx=length * 0.02),
         svg.path(f"M{length * 0.38:.1f},{-length * 0.055:.1f} L{length:.1f},{-length * 0.01:.1f} "
                  f"Q{length * 0.8:.1f},{length * 0.07:.1f} {length * 0.38:.1f},{length * 0.06:.1f} Z",
-                 fill=svg.linear([(0, shade(blade, 1.3), 1), (1, shade(blade, 0.6), 1)])),
+                 fill=svg.linear([(0, shade(blade, 1.3), 1), (1, shade(blade, 0.6), 1)],
+                                 user=(0, -length * 0.055, 0, length * 0.07))),
     ))
 
 
@@ -248,7 +249,7 @@ def knife(svg, x, y, length, angle, blade="#b8b8b0", handle="#3a2414"):
 
 
 def canvas_grey(svg, rnd, x, y, w, h, tone="#5a5650"):
-    svg.rect(x, y, w, h, svg.linear([(0, shade(tone, 1.15), 1), (1, shade(tone, 0.7), 1)]))
+    svg.rect(x, y, w, h, svg.linear([(0, shade(tone, 1.15), 1), (1, shade(tone, 0.7), 1)], user=(0, y, 0, y + h)))
     strokes(svg, rnd, x, y, w, h, [shade(tone, 0.8), shade(tone, 1.2)], 70, w * 0.2, w * 0.03, angle=0.2, opacity=0.25)
     svg.rect(x, y + h * 0.62, w, h * 0.38, shade(tone, 0.75), opacity=0.6)  # the painted table
 
@@ -286,7 +287,7 @@ def title_picture(name, seed, p):
                  opacity=0.5)
     # floor
     fy = H * 0.66
-    svg.rect(0, fy, W, H - fy, svg.linear([(0, shade(p["floor"], 0.7), 1), (1, shade(p["floor"], 0.35), 1)]))
+    svg.rect(0, fy, W, H - fy, svg.linear([(0, shade(p["floor"], 0.7), 1), (1, shade(p["floor"], 0.35), 1)], user=(0, fy, 0, H)))
     for i in range(-6, 14):
         x0 = W / 2 + i * 70
         svg.path(f"M{W / 2 + (x0 - W / 2) * 0.25:.1f},{fy:.1f} L{x0 + (x0 - W / 2) * 1.2:.1f},{H:.1f}",
@@ -294,6 +295,20 @@ def title_picture(name, seed, p):
     strokes(svg, rnd, 0, fy, W, H - fy, [shade(p["floor"], 1.3), shade(p["floor"], 0.6)], 120, 50, 3, angle=1.4,
             spread=0.3, opacity=0.18)
     svg.rect(0, fy - 6, W, 10, shade(p["wood"], 0.5))
+    # the painter's leavings on the boards: spots of old paint, a palette, a jar of brushes
+    for _ in range(40):
+        px, py = rnd.uniform(W * 0.1, W * 0.9), rnd.uniform(fy + 30, H * 0.95)
+        svg.ellipse(px, py, rnd.uniform(2, 7), rnd.uniform(1, 3),
+                    rnd.choice(["#6a1a12", "#1a3a6a", "#8a7020", "#d8d0c0", "#2a4a2a"]), opacity=rnd.uniform(0.2, 0.5))
+    palx, paly = W * 0.22, fy + 150
+    svg.ellipse(palx, paly, 62, 22, shade(p["wood"], 1.2), opacity=0.85, rot=-8)
+    svg.ellipse(palx + 30, paly - 2, 9, 5, "#000000", opacity=0.6, rot=-8)
+    for k, c in enumerate(["#8a1a12", "#c8a030", "#1a3a7a", "#e0d8c8", "#2a5a3a"]):
+        svg.ellipse(palx - 40 + k * 15, paly - 6 + (k % 2) * 8, 6, 4, c, opacity=0.8)
+    jx, jy = W * 0.7, fy + 96
+    svg.rect(jx - 16, jy - 34, 32, 40, "#3a4a48", opacity=0.8, rx=4)
+    for k in range(4):
+        svg.path(f"M{jx - 8 + k * 5:.1f},{jy - 30:.1f} L{jx - 18 + k * 11:.1f},{jy - 92 + k * 4:.1f}", stroke="#6a4a28", sw=3)
     # light of the picture (or candle) on the floor
     glow(svg, W * 0.52, fy + 170, 320, p["light"], p.get("floor_glow", 0.3), squash=0.4)
     glow(svg, W * 0.84, fy + 120, 200, p["flame"], p.get("candle", 0.35) * 0.5, squash=0.4)
@@ -316,7 +331,7 @@ def title_picture(name, seed, p):
     glow(svg, sx, sy - 64, 150, p["flame"], p.get("candle", 0.35))
     # dark above for the logo, dark below for the buttons
     svg.rect(0, 0, W, H * 0.32, svg.linear([(0, "#000000", 0.75), (1, "#000000", 0)]))
-    svg.rect(0, H * 0.72, W, H * 0.28, svg.linear([(0, "#000000", 0), (1, "#000000", 0.6)]))
+    svg.rect(0, H * 0.72, W, H * 0.28, svg.linear([(0, "#000000", 0), (1, "#000000", 0.6)], user=(0, H * 0.72, 0, H)))
     if p.get("wash"):
         svg.rect(0, 0, W, H, p["wash"][0], opacity=p["wash"][1])
     vignette(svg, W, H, 0.8, cy=H * 0.5)
@@ -418,7 +433,8 @@ def brush_button(name, seed, w, h, base, edge):
     left = [(w * 0.01 + rnd.uniform(0, 14), h * (0.7 - 0.1 * k) + rnd.uniform(-3, 3)) for k in range(5)]
     pts = pts_top + right + [(w * 0.96, bottom + rnd.uniform(-6, 0))] + list(reversed(pts_bottom)) + \
         [(w * 0.04, bottom - rnd.uniform(0, 6))] + left
-    svg.poly(pts, svg.linear([(0, shade(base, 1.25), 0.95), (0.5, base, 0.92), (1, shade(base, 0.6), 0.95)]))
+    svg.poly(pts, svg.linear([(0, shade(base, 1.25), 0.95), (0.5, base, 0.92), (1, shade(base, 0.6), 0.95)],
+                             user=(0, top, 0, bottom)))
     for _ in range(26):
         y = rnd.uniform(top + 2, bottom - 2)
         x0, x1 = rnd.uniform(w * 0.02, w * 0.3), rnd.uniform(w * 0.7, w * 0.98)
@@ -436,7 +452,7 @@ def panel():
     svg = Svg(w, h)
     svg.rect(0, 0, w, h, "#120e0c", rx=6)
     ground_rect = (8, 8, w - 16, h - 16)
-    svg.rect(*ground_rect, svg.linear([(0, "#2e2420", 1), (1, "#1a1412", 1)]), rx=4)
+    svg.rect(*ground_rect, svg.linear([(0, "#2e2420", 1), (1, "#1a1412", 1)], user=(0, 8, 0, h - 8)), rx=4)
     strokes(svg, rnd, 10, 10, w - 20, h - 20, ["#3a2e28", "#201814"], 120, 60, 5, angle=0.1, opacity=0.25)
     svg.rect(8, 8, w - 16, h - 16, "none", rx=4, stroke="#8a6a48", sw=2)
     svg.rect(14, 14, w - 28, h - 28, "none", rx=3, stroke="#4a3828", sw=1)
@@ -535,7 +551,7 @@ def motif(svg, rnd, day, cx, cy, r, mood):
         svg.ellipse(cx, cy + r * 0.45, r * 0.75, r * 0.16, shade(cup, 0.7))
         svg.path(f"M{cx - r * 0.45:.1f},{cy - r * 0.1:.1f} L{cx + r * 0.45:.1f},{cy - r * 0.1:.1f} "
                  f"Q{cx + r * 0.42:.1f},{cy + r * 0.4:.1f} {cx:.1f},{cy + r * 0.42:.1f} Q{cx - r * 0.42:.1f},{cy + r * 0.4:.1f} "
-                 f"{cx - r * 0.45:.1f},{cy - r * 0.1:.1f} Z", fill=svg.linear([(0, cup, 1), (1, shade(cup, 0.55), 1)]))
+                 f"{cx - r * 0.45:.1f},{cy - r * 0.1:.1f} Z", fill=svg.linear([(0, cup, 1), (1, shade(cup, 0.55), 1)], user=(0, cy - r * 0.1, 0, cy + r * 0.42)))
         svg.ellipse(cx, cy - r * 0.1, r * 0.45, r * 0.09, "#4a2a18")
         svg.ellipse(cx + r * 0.55, cy + r * 0.1, r * 0.14, r * 0.16, "none", stroke=shade(cup, 0.8), sw=r * 0.06)
         for k in range(3):
@@ -574,7 +590,7 @@ def motif(svg, rnd, day, cx, cy, r, mood):
                  f"Q{cx + r * 0.6:.1f},{cy - r * 0.12:.1f} {cx + r * 0.4:.1f},{cy:.1f} Q{cx + r * 0.2:.1f},{cy - r * 0.12:.1f} "
                  f"{cx:.1f},{cy:.1f} Q{cx - r * 0.2:.1f},{cy - r * 0.12:.1f} {cx - r * 0.4:.1f},{cy:.1f} "
                  f"Q{cx - r * 0.6:.1f},{cy - r * 0.12:.1f} {cx - r * 0.8:.1f},{cy:.1f} Z",
-                 fill=svg.linear([(0, shade(umb, 1.5), 1), (1, umb, 1)]))
+                 fill=svg.linear([(0, shade(umb, 1.5), 1), (1, umb, 1)], user=(0, cy - r * 0.95, 0, cy)))
         svg.path(f"M{cx:.1f},{cy - r * 0.45:.1f} L{cx:.1f},{cy + r * 0.7:.1f} Q{cx:.1f},{cy + r * 0.85:.1f} "
                  f"{cx - r * 0.15:.1f},{cy + r * 0.75:.1f}", stroke="#1a1410", sw=r * 0.05)
         for _ in range(40):
@@ -641,7 +657,7 @@ DW, DH = 704, 528
 def atelier_corner(svg, rnd, wall="#2a201a", floor_c="#2e2016", horizon=0.62, light=None):
     ground(svg, rnd, DW, DH, wall, count=160)
     fy = DH * horizon
-    svg.rect(0, fy, DW, DH - fy, svg.linear([(0, shade(floor_c, 0.9), 1), (1, shade(floor_c, 0.4), 1)]))
+    svg.rect(0, fy, DW, DH - fy, svg.linear([(0, shade(floor_c, 0.9), 1), (1, shade(floor_c, 0.4), 1)], user=(0, fy, 0, DH)))
     for i in range(-5, 12):
         x0 = DW / 2 + i * 80
         svg.path(f"M{DW / 2 + (x0 - DW / 2) * 0.3:.1f},{fy:.1f} L{x0 + (x0 - DW / 2) * 1.1:.1f},{DH:.1f}",
@@ -950,7 +966,7 @@ def story_house():
                         (hx - 14, hy - 70, False), (hx + 96, hy - 86, False), (hx - 36, hy - 205, False)):
         if lit:
             glow(svg, wx + 11, wy + 18, 70, "#f0b060", 0.45)
-            svg.rect(wx, wy, 22, 36, svg.linear([(0, "#ffd890", 1), (1, "#c07830", 1)]))
+            svg.rect(wx, wy, 22, 36, svg.linear([(0, "#ffd890", 1), (1, "#c07830", 1)], user=(0, wy, 0, wy + 36)))
             svg.rect(wx + 10, wy, 2, 36, body)
             svg.rect(wx, wy + 17, 22, 2, body)
         else:
@@ -997,7 +1013,7 @@ def story_letter():
 
 def letter_sheet(svg, rnd, x, y, w, h):
     svg.rect(x + 8, y + 10, w, h, "#000000", opacity=0.4)
-    svg.rect(x, y, w, h, svg.linear([(0, "#e0d4b8", 1), (1, "#b8a888", 1)]))
+    svg.rect(x, y, w, h, svg.linear([(0, "#e0d4b8", 1), (1, "#b8a888", 1)], user=(0, y, 0, y + h)))
     blotches(svg, rnd, x, y, w, h, ["#a08860", "#8a7050"], 8, 20, 80, 0.25)
     for line in range(14):
         ly = y + h * 0.12 + line * h * 0.055
