@@ -174,11 +174,13 @@ def mist():
     rnd = random.Random(6)
     w, h = 320, 568
     svg = Svg(w, h)
+    # a band whose sides fade out, so the sweep never shows an edge
+    svg.rect(0, 0, w, h, svg.linear([(0, "#ffffff", 0), (0.3, "#ffffff", 0.6), (0.7, "#ffffff", 0.6), (1, "#ffffff", 0)],
+                                    x1=0, y1=0, x2=1, y2=0))
     for _ in range(40):
-        x, y = rnd.uniform(-40, w + 40), rnd.uniform(-40, h + 40)
-        r = rnd.uniform(60, 160)
-        svg.ellipse(x, y, r, r * rnd.uniform(0.6, 1.0), svg.radial([(0, "#ffffff", 0.55), (1, "#ffffff", 0)], x, y, r))
-    svg.rect(0, 0, w, h, "#ffffff", opacity=0.35)
+        r = rnd.uniform(50, 110)
+        x, y = rnd.uniform(r, w - r), rnd.uniform(-40, h + 40)
+        svg.ellipse(x, y, r, r * rnd.uniform(0.6, 1.0), svg.radial([(0, "#ffffff", 0.5), (1, "#ffffff", 0)], x, y, r))
     save(svg, "mist")
 
 

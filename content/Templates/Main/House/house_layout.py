@@ -257,12 +257,12 @@ def dining():
         piece("StillLife", "Dining/still_life", (0, fy + 5.6, wz - 0.1), 0.85, ON_WALL),
         piece("ChairLeft", "Dining/chair", (-4.6, fy, wz - 4.2), 0.75),
         piece("ChairRight", "Dining/chair", (4.6, fy, wz - 4.2), 0.75, rotation=(0, 180, 0)),
-        piece("Table", "Dining/table", (0, fy, wz - 5.0), 0.8),
+        piece("Table", "Dining/table", (0, fy, wz - 5.0), 0.8, color="#A89C8C"),  # the cloth in candle shadow
         piece("Candelabra", "Dining/candelabra", (-1.9, top - 0.1, wz - 5.1), 0.55, ON_FURNITURE),
         piece("FruitBowl", "Dining/fruit_bowl", (1.2, top - 0.15, wz - 5.3), 0.6, ON_FURNITURE),
         piece("Sideboard", "Dining/sideboard", (7.0, fy, wz - 0.7), 0.75),
         piece("Clock", "Dining/clock", (11.6, fy, wz - 0.5), 0.8),
-        light("CandleLight", (-1.9, top + 2.6, wz - 5.2), "#ffa848", 1.2, 11),
+        light("CandleLight", (-1.9, top + 3.2, wz - 4.6), "#ffa848", 1.1, 10),
     ]
     write("Dining", obj("Dining", children=shell + room))
 
