@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/corvane-content/References.hpp"
 #include "app/corvane-content/TableKinds.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "game/core/GameDefine.hpp"
@@ -118,6 +119,7 @@ LintReport lintContent(const fs::path& contentDir) {
                              GameDefine::LANG_LIST.end();
         if (offered || fs::exists(file)) lintLanguageFile(file, report);
     }
+    checkReferences(contentDir, report.errors);
     PreferenceStore::install(nullptr);
     return report;
 }

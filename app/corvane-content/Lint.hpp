@@ -1,5 +1,6 @@
-// The content check: every table of every language folder read with the game's loaders, and every
-// language file checked for its keys. Each problem is one "file:line:column: message" line.
+// The content check: every table of every language folder read with the game's loaders, every
+// language file checked for its keys, and every name the tables give followed to what it names
+// (References.hpp). Each problem is one "file:line:column: message" line.
 #pragma once
 
 #include <filesystem>

@@ -62,6 +62,13 @@ TEST_F(ContentToolTest, LintReportsEveryDataErrorOfEveryLanguageFolder) {
     write("Scenario_english/dead.csv", "id,no,round,day,title,hint,explain\ndead_common,0,0,0,t,h\n");
     write("Scenario_english/sound.csv", "not,a,checked,kind\n");
     write("Scenario/picture.csv", "h\n1,1,one,t,d,bgm\n");
+    // What the tables name exists: only the format errors above are left to find.
+    write("Audio/SE/a.wav", "");
+    write("Scenario_english/Cut/d01/r01/event/cut_clock.csv", "h\nse,a,,,,,\n");
+    for (const char* list : {"cut_common_noitem", "cut_no_reaction", "cut_common_dead"})
+        write(std::string("Scenario_english/Cut/common/cut/") + list + ".csv", "h\nse,a,,,,,\n");
+    for (const char* img : {"apple", "pear", "fig"}) write(std::string("Textures/Item/") + img + "_dessan.svg", "<svg/>");
+    write("Templates/Items/T.json", "{}");
 
     EXPECT_EQ(run({"lint", dir.path().string()}), 1);
     const std::string root = dir.path().generic_string() + "/";
@@ -104,9 +111,13 @@ TEST_F(ContentToolTest, LintChecksTheKeysOfTheLanguageFiles) {
 TEST_F(ContentToolTest, LintPassesACleanPack) {
     writeLanguageFiles();
     write("Scenario_korea/index.csv", "h\nd1,1,1,첫째 날,s1\n");
+    write("Scenario_korea/Scenario/s1.csv", "h\ns01,t,cut01,0,0,0,1,0\n");
+    for (const char* list : {"d01/r01/cut/cut01", "common/cut/cut_common_noitem", "common/cut/cut_no_reaction",
+                             "common/cut/cut_common_dead"})
+        write(std::string("Scenario_korea/Cut/") + list + ".csv", "h\nplayer_text,안녕,,,,,\n");
     EXPECT_EQ(run({"lint", dir.path().string()}), 0) << out.str();
     EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find("1 tables, 4 language files checked; 0 errors"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("6 tables, 4 language files checked; 0 errors"), std::string::npos) << err.str();
 }
 
 TEST_F(ContentToolTest, DumpPrintsEveryRecordWithItsFieldNames) {

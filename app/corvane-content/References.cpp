@@ -1,0 +1,375 @@
+// The reference check; see References.hpp.
+#include "app/corvane-content/References.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "app/corvane-content/Lint.hpp"
+#include "engine/resources/JsonDocument.hpp"
+#include "engine/resources/Resources.hpp"
+#include "game/core/CutInfoEntity.hpp"
+#include "game/core/DeadEntity.hpp"
+#include "game/core/EventEntity.hpp"
+#include "game/core/FileContentEntity.hpp"
+#include "game/core/IndexEntity.hpp"
+#include "game/core/ItemEntity.hpp"
+#include "game/core/PictureEntity.hpp"
+#include "game/core/ReactionEntity.hpp"
+#include "game/core/ScenarioEntitiy.hpp"
+#include "game/core/TableReader.hpp"
+#include "game/events/EventTable.hpp"
+#include "game/items/ItemResources.hpp"
+#include "game/lang/LangUtils.hpp"
+#include "game/main/ScriptNumbers.hpp"
+
+namespace corvane::content {
+
+namespace fs = std::filesystem;
+using LangUtils::LANGUAGE;
+
+namespace {
+
+constexpr std::array<LANGUAGE, 6> kAllLanguages{LANGUAGE::JAPANESE, LANGUAGE::ENGLISH, LANGUAGE::RUSSIAN,
+                                                LANGUAGE::ZH_CN,    LANGUAGE::ZH_TW,   LANGUAGE::KOREA};
+
+// The cut lists the game itself names in the common folder.
+constexpr std::array<const char*, 3> kCommonCutLists{"cut_common_noitem", "cut_no_reaction", "cut_common_dead"};
+
+std::string twoDigits(int n) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", n);
+    return buffer;
+}
+
+// A table's records with the row each came from, so findings can point at a field.
+template <class Record>
+struct Rows {
+    std::string shown;  // the file as errors name it
+    std::vector<Record> records;
+    std::vector<std::pair<int, std::vector<int>>> places;  // line, column of each field
+};
+
+// What the scenes and templates hold: every object name, and the event ids of the room objects.
+struct SceneContent {
+    bool present = false;  // the pack has a main scene to check against
+    std::set<std::string, std::less<>> objectNames;
+    std::set<std::string, std::less<>> roomEventIds;
+
+    void collect(const JsonValue& node) {
+        if (node.isObject()) {
+            if (const JsonValue* name = node.find("name"); name && name->isString())
+                objectNames.emplace(name->asString());
+            if (const JsonValue* type = node.find("type"); type && type->asString() == "RoomEvent")
+                if (const JsonValue* id = node.find("eventId"); id && id->isString()) roomEventIds.emplace(id->asString());
+        }
+        for (const JsonValue& child : node.items()) collect(child);
+    }
+};
+
+SceneContent readSceneContent(const fs::path& contentDir) {
+    SceneContent scenes;
+    scenes.present = fs::is_regular_file(contentDir / "Scenes" / "MainScene.json");
+    if (!scenes.present) return scenes;
+    for (const char* folder : {"Scenes", "Templates"}) {
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(contentDir / folder, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+            std::optional<std::string> text = readContentFile(it->path());
+            std::string error;
+            // A file that does not parse is the scene tests' finding; its names are simply unknown here.
+            if (!text) continue;
+            if (std::optional<JsonDocument> doc = JsonDocument::parse(std::move(*text), it->path().generic_string(), error))
+                scenes.collect(doc->root());
+        }
+    }
+    return scenes;
+}
+
+// One language folder's story, walked from its index.
+class StoryReferences {
+public:
+    StoryReferences(const fs::path& contentDir, LANGUAGE lang, const Resources& resources, const SceneContent& scenes,
+                    std::vector<std::string>& errors)
+        : folder_(contentDir / LangUtils::getScenarioFolder(lang)),
+          resources_(resources),
+          scenes_(scenes),
+          errors_(errors) {}
+
+    void run() {
+        const auto index = load<IndexEntity>("index");
+        if (!index) return;
+        if (const auto items = load<ItemEntity>("item")) checkItems(*items);
+        if (const auto dead = load<DeadEntity>("dead")) checkDeadEnds(*dead);
+        pictures_ = load<PictureEntity>("picture");
+        if (pictures_) checkPictures(*pictures_);
+        for (std::size_t i = 0; i < index->records.size(); ++i) walkDay(*index, i);
+        walkCommon();
+    }
+
+private:
+    // Where a cut list lies and what its "if" branches resolve against.
+    struct Place {
+        std::string cutFolder;  // "Cut/d01/r01/"; empty for the common folder
+        int draw = 0;
+    };
+
+    fs::path fileOf(const std::string& relative) const { return folder_ / (relative + ".csv"); }
+    bool tableExists(const std::string& relative) const { return fs::is_regular_file(fileOf(relative)); }
+
+    template <class Record>
+    std::optional<Rows<Record>> load(const std::string& relative) {
+        const fs::path file = fileOf(relative);
+        const std::optional<std::string> text = readContentFile(file);
+        if (!text) return std::nullopt;
+        Rows<Record> rows;
+        rows.shown = file.generic_string();
+        // Format errors are the table check's; a line in error is simply not followed here.
+        Table<Record> table = readTable<Record>(rows.shown, *text, OnDataError::Collect, [&](Record&, const CsvRow& row) {
+            std::vector<int> columns;
+            for (std::size_t c = 0; c < row.size(); ++c) columns.push_back(row.column(c));
+            rows.places.emplace_back(row.line(), std::move(columns));
+            return true;
+        });
+        rows.records = std::move(table.records);
+        return rows;
+    }
+
+    template <class Record>
+    void report(const Rows<Record>& rows, std::size_t record, std::size_t field, const std::string& message) {
+        const auto& [line, columns] = rows.places[record];
+        const int column = field < columns.size() ? columns[field] : 1;
+        errors_.push_back(TableError{rows.shown, line, column, message}.format());
+    }
+
+    bool hasResource(const std::string& path, ResourceKind kind) const { return resources_.exists(path, kind); }
+
+    // --- the tables every folder has ---
+
+    void checkItems(const Rows<ItemEntity>& items) {
+        for (std::size_t i = 0; i < items.records.size(); ++i) {
+            const ItemEntity& item = items.records[i];
+            items_.insert(item.id);
+            if (!item.img.empty() && !hasResource(ItemResources::sketchImage(item.img), ResourceKind::Image))
+                report(items, i, 2, "no image " + ItemResources::sketchImage(item.img) + " for item " + item.id);
+            if (!item.pictureTemplate.empty() &&
+                !hasResource(ItemResources::pictureTemplate(item.pictureTemplate), ResourceKind::Text))
+                report(items, i, 9, "no template " + ItemResources::pictureTemplate(item.pictureTemplate) + " for item " + item.id);
+        }
+    }
+
+    void checkDeadEnds(const Rows<DeadEntity>& dead) {
+        for (std::size_t i = 0; i < dead.records.size(); ++i) {
+            deadEnds_.insert(dead.records[i].id);
+            const std::string image = "Textures/Dead/" + dead.records[i].id;
+            if (!hasResource(image, ResourceKind::Image)) report(dead, i, 0, "no image " + image + " for this dead end");
+        }
+    }
+
+    void checkPictures(const Rows<PictureEntity>& pictures) {
+        for (std::size_t i = 0; i < pictures.records.size(); ++i) checkMusic(pictures, i, 5, pictures.records[i].bgm);
+    }
+
+    template <class Record>
+    void checkMusic(const Rows<Record>& rows, std::size_t record, std::size_t field, const std::string& track) {
+        if (track.empty() || track == "stop") return;
+        if (!hasResource("Audio/BGM/" + track, ResourceKind::Audio)) report(rows, record, field, "no music Audio/BGM/" + track);
+    }
+
+    // --- a day and round, from its index row ---
+
+    void walkDay(const Rows<IndexEntity>& index, std::size_t row) {
+        const IndexEntity& day = index.records[row];
+        const std::string list = "Scenario/" + day.scenarioId;
+        const auto scenarios = load<ScenarioEntitiy>(list);
+        if (!scenarios) {
+            report(index, row, 4, "no scenario list " + list);
+            return;
+        }
+        const Place place{"Cut/d" + twoDigits(day.day) + "/r" + twoDigits(day.round) + "/", 0};
+        std::set<std::string> scenarioIds;
+        for (std::size_t i = 0; i < scenarios->records.size(); ++i) {
+            const ScenarioEntitiy& s = scenarios->records[i];
+            scenarioIds.insert(s.scenarioId);
+            Place at = place;
+            at.draw = s.draw;
+            followCutList(*scenarios, i, 2, place.cutFolder + "cut/" + s.cutId, at);
+            if (s.draw > 0) walkDrawing(day, *scenarios, i, at);
+        }
+        // The room objects read the day's events by plain decimal day and round.
+        const std::string events = "Cut/d0" + std::to_string(day.day) + "/r0" + std::to_string(day.round) + "/event/event";
+        if (const auto rows = load<EventEntity>(events)) checkRoomEvents(*rows, place, &scenarioIds);
+        const std::string memory = "Memory/round0" + std::to_string(day.round) + "_day0" + std::to_string(day.day);
+        if (const auto rows = load<FileContentEntity>(memory)) checkMemory(*rows);
+    }
+
+    void walkDrawing(const IndexEntity& day, const Rows<ScenarioEntitiy>& scenarios, std::size_t row, const Place& at) {
+        followCutList(scenarios, row, 4, at.cutFolder + "draw/cut_draw" + twoDigits(at.draw), at);
+        const bool titled = pictures_ && std::any_of(pictures_->records.begin(), pictures_->records.end(), [&](const PictureEntity& p) {
+                                return p.day == day.day && p.round == day.round && p.drawMode == at.draw;
+                            });
+        if (!titled)
+            report(scenarios, row, 4,
+                   "no picture row for day " + std::to_string(day.day) + ", round " + std::to_string(day.round) +
+                       ", drawing " + std::to_string(at.draw));
+        const std::string table = at.cutFolder + "reaction/m0" + std::to_string(at.draw) + "/reaction";
+        const auto reactions = load<ReactionEntity>(table);
+        if (!reactions) {
+            report(scenarios, row, 4, "no reaction table " + table);
+            return;
+        }
+        for (std::size_t i = 0; i < reactions->records.size(); ++i) {
+            const ReactionEntity& r = reactions->records[i];
+            if (!r.triggerItemId.empty() && r.triggerItemId != ReactionEntity::REGIST_LAST_ITEM)
+                checkItem(*reactions, i, 4, r.triggerItemId);
+            if (!r.positionId.empty() && scenes_.present && !scenes_.objectNames.count(r.positionId))
+                report(*reactions, i, 6, "no scene object " + r.positionId + " to draw onto");
+            followCutList(*reactions, i, 9, at.cutFolder + "reaction/m" + twoDigits(at.draw) + "/" + r.cutId, at);
+        }
+    }
+
+    void checkRoomEvents(const Rows<EventEntity>& rows, const Place& place, const std::set<std::string>* scenarioIds) {
+        const std::string folder = place.cutFolder.empty() ? "Cut/common/event/" : place.cutFolder + "event/";
+        for (std::size_t i = 0; i < rows.records.size(); ++i) {
+            const EventEntity& e = rows.records[i];
+            if (scenes_.present && !scenes_.roomEventIds.count(e.eventId))
+                report(rows, i, 0, "no room object carries event " + e.eventId);
+            if (scenarioIds && !e.eventStep.empty() && !scenarioIds->count(e.eventStep))
+                report(rows, i, 2, "no scenario " + e.eventStep + " on this day");
+            for (const std::string& item : e.refItemList) checkItem(rows, i, 4, item);
+            if (!e.cutId.empty()) followCutList(rows, i, 6, folder + e.cutId, place);
+        }
+    }
+
+    void checkMemory(const Rows<FileContentEntity>& rows) {
+        for (std::size_t i = 0; i < rows.records.size(); ++i) {
+            const FileContentEntity& m = rows.records[i];
+            if (!m.image.empty() && !hasResource("Textures/Story/" + m.image, ResourceKind::Image))
+                report(rows, i, 8, "no story image Textures/Story/" + m.image);
+            checkMusic(rows, i, 9, m.bgm);
+        }
+    }
+
+    void walkCommon() {
+        const Place common{"", 0};
+        for (const char* name : kCommonCutLists) {
+            const std::string list = std::string("Cut/common/cut/") + name;
+            if (!tableExists(list))
+                errors_.push_back(fileOf(list).generic_string() + ":1:1: missing: the game plays this cut list");
+            else
+                walkCutList(list, common);
+        }
+        if (const auto rows = load<EventEntity>("Cut/common/event/event")) checkRoomEvents(*rows, common, nullptr);
+    }
+
+    // --- cut lists ---
+
+    template <class Record>
+    void followCutList(const Rows<Record>& from, std::size_t record, std::size_t field, const std::string& list,
+                       const Place& at) {
+        if (!tableExists(list)) {
+            report(from, record, field, "no cut list " + list);
+            return;
+        }
+        walkCutList(list, at);
+    }
+
+    void walkCutList(const std::string& list, const Place& at) {
+        if (!walked_.insert(list).second) return;
+        const auto cuts = load<CutInfoEntity>(list);
+        if (!cuts) return;
+        for (std::size_t i = 0; i < cuts->records.size(); ++i) checkCut(*cuts, i, at);
+    }
+
+    void checkCut(const Rows<CutInfoEntity>& cuts, std::size_t i, const Place& at) {
+        const CutInfoEntity& cut = cuts.records[i];
+        if (cut.type == CutInfoEntity::TYPE_PLAYER_TEXT || cut.type == CutInfoEntity::TYPE_GIRL_TEXT ||
+            cut.type == CutInfoEntity::TYPE_OLD_TEXT) {
+            return;
+        } else if (cut.type == CutInfoEntity::TYPE_EVENT) {
+            checkEvent(cuts, i);
+        } else if (cut.type == CutInfoEntity::TYPE_BGM) {
+            checkMusic(cuts, i, 1, cut.val01);
+        } else if (cut.type == CutInfoEntity::TYPE_SE) {
+            if (!hasResource("Audio/SE/" + cut.val01, ResourceKind::Audio)) report(cuts, i, 1, "no sound Audio/SE/" + cut.val01);
+        } else if (cut.type == CutInfoEntity::TYPE_PAUSE) {
+            if (!parseScriptInt(cut.val01)) report(cuts, i, 1, "a pause needs whole milliseconds, found " + quoteField(cut.val01));
+        } else if (cut.type == CutInfoEntity::TYPE_STORYIMAGE) {
+            if (cut.val01 != "close" && !hasResource("Textures/Story/" + cut.val01, ResourceKind::Image))
+                report(cuts, i, 1, "no story image Textures/Story/" + cut.val01);
+        } else if (cut.type == CutInfoEntity::TYPE_IF) {
+            checkBranch(cuts, i, at);
+        } else {
+            report(cuts, i, 0, "unknown cut type " + quoteField(cut.type));
+        }
+    }
+
+    void checkEvent(const Rows<CutInfoEntity>& cuts, std::size_t i) {
+        const CutInfoEntity& cut = cuts.records[i];
+        const int parameters = !cut.val03.empty() ? 2 : !cut.val02.empty() ? 1 : 0;
+        if (!EventTable::shared().find(cut.val01, parameters)) {
+            report(cuts, i, 1, "no event " + cut.val01 + " with " + std::to_string(parameters) + " parameter(s)");
+            return;
+        }
+        if (cut.val01 == "goDeadScene" && !deadEnds_.count(cut.val02)) report(cuts, i, 2, "no dead end " + cut.val02);
+        if (cut.val01 == "showItemDetail") checkItem(cuts, i, 2, cut.val02);
+    }
+
+    void checkBranch(const Rows<CutInfoEntity>& cuts, std::size_t i, const Place& at) {
+        const CutInfoEntity& cut = cuts.records[i];
+        const std::size_t colon = cut.val01.find(':');
+        const std::string kind = cut.val01.substr(0, colon);
+        const std::string argument = colon == std::string::npos ? "" : cut.val01.substr(colon + 1);
+        std::string folder;
+        if (kind == "ITEM_NOT" || kind == "FLAG") {
+            folder = "event/";
+            if (kind == "ITEM_NOT") checkItem(cuts, i, 1, argument);
+        } else if (kind == "STATE" || kind == "DRAWFLAG") {
+            if (at.draw <= 0) {
+                report(cuts, i, 1, kind + " branches only inside a drawing");
+                return;
+            }
+            folder = "reaction/m0" + std::to_string(at.draw) + "/";
+        } else {
+            report(cuts, i, 1, "unknown branch " + quoteField(cut.val01) + ", expected ITEM_NOT, FLAG, STATE or DRAWFLAG");
+            return;
+        }
+        if (at.cutFolder.empty()) {
+            report(cuts, i, 2, "a common cut list cannot branch into a day's folder");
+            return;
+        }
+        followCutList(cuts, i, 2, at.cutFolder + folder + cut.val02, at);
+    }
+
+    template <class Record>
+    void checkItem(const Rows<Record>& rows, std::size_t record, std::size_t field, const std::string& id) {
+        if (!items_.count(id)) report(rows, record, field, "no item " + id);
+    }
+
+    fs::path folder_;
+    const Resources& resources_;
+    const SceneContent& scenes_;
+    std::vector<std::string>& errors_;
+    std::optional<Rows<PictureEntity>> pictures_;
+    std::set<std::string> items_;
+    std::set<std::string> deadEnds_;
+    std::set<std::string> walked_;
+};
+
+}  // namespace
+
+void checkReferences(const fs::path& contentDir, std::vector<std::string>& errors) {
+    const Resources resources(contentDir);
+    const SceneContent scenes = readSceneContent(contentDir);
+    for (LANGUAGE lang : kAllLanguages)
+        if (fs::is_directory(contentDir / LangUtils::getScenarioFolder(lang)))
+            StoryReferences(contentDir, lang, resources, scenes, errors).run();
+    for (const std::string& row : EventTable::shared().duplicates())
+        errors.push_back("event table: " + row + " is registered twice");
+}
+
+}  // namespace corvane::content
