@@ -53,8 +53,10 @@ void MainController::playCut(CutList list, const std::string& startMsg) {
     indexCutList = 0;
     if (msgPanel) msgPanel->setSpeedOrg();
     if (PlayButton) PlayButton->gameObject().setActive(true);
-    nextCut();
+    // Hidden before the first cut: a list of automatic cuts can end inside this call, and its end
+    // must bring the menu back.
     if (menuCmdPanel) menuCmdPanel->hide();
+    nextCut();
 }
 
 void MainController::finishScenario() { world().setTimeScale(1); }

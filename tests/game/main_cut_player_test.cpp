@@ -380,6 +380,13 @@ TEST_F(CutPlayerTest, TheEndOfAListHandsTheRoomsBackOnlyOutsideAPictureBattle) {
     }
 }
 
+TEST_F(CutPlayerTest, AListOfAutomaticCutsThatEndsAtOnceStillHandsTheRoomsBack) {
+    play({autoCut("se", "Knock"), autoCut("event", "unclearMsgPanel")});
+    EXPECT_TRUE(mc->menuCmdPanel->gameObject().activeSelf());
+    EXPECT_TRUE(mc->touchPanel->gameObject().activeSelf());
+    EXPECT_FALSE(mc->PlayButton->gameObject().activeSelf());
+}
+
 TEST_F(CutPlayerTest, TapsWhileAnEventSequencePlaysAreIgnoredAndLogged) {
     DebugDefine::LOG_LEVEL = LogLevel::Debug;
     play({makeCut("event", "cameraUpPicture"), makeCut("player_text", "After the move")});
