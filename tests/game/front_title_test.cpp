@@ -98,7 +98,7 @@ TEST_F(FrontScreens, AFreshInstallationShowsTheFirstRoundAndBegins) {
     EXPECT_EQ(label("Canvas/LoadButton"), LangUtils::Get(KEY::TITLE_LOAD_INIT));
     EXPECT_EQ(at<Image>("Canvas/TitleImage")->sprite, "Textures/Title/title_round01");
     EXPECT_EQ(at<Image>("Canvas/LogoImage")->sprite, "Textures/Title/title_logo_font_ENGLISH");
-    EXPECT_FALSE(shown("Canvas/ChapterButton"));
+    EXPECT_FALSE(shown("Canvas/SubButtons/ChapterButton"));
     EXPECT_TRUE(shown("Canvas/FilePromptButton"));
     EXPECT_EQ(label("Canvas/FilePromptButton"), LangUtils::Get(KEY::TITLE_FILE_PROMPT));
     driver.advance(1.9);
@@ -126,7 +126,7 @@ TEST_F(FrontScreens, ClearedAndThirdRoundStates) {
     EXPECT_FALSE(shown("Canvas/LogoImage"));
     EXPECT_EQ(audio().getNowBgm(), "");
     EXPECT_FALSE(shown("Canvas/FilePromptButton")) << "hidden from day 7 on";
-    EXPECT_TRUE(shown("Canvas/ChapterButton"));
+    EXPECT_TRUE(shown("Canvas/SubButtons/ChapterButton"));
     EXPECT_EQ(label("Canvas/LoadButton"), LangUtils::Get(KEY::TITLE_LOAD_CONTINUE_START));
 }
 
@@ -146,12 +146,12 @@ TEST_F(FrontScreens, TheButtonsComeInOnTheirOwnClockOrAtOnceOnATap) {
     startUp();
     enter("TitleScene");
     driver.advance(0.5);
-    for (const char* b : {"Canvas/ChapterButton", "Canvas/OptionButton", "Canvas/FilePromptButton"}) {
+    for (const char* b : {"Canvas/SubButtons/ChapterButton", "Canvas/SubButtons/OptionButton", "Canvas/FilePromptButton"}) {
         EXPECT_EQ(alpha(b), 0) << b;
         EXPECT_FALSE(at<Button>(b)->interactable) << b;
     }
     click("Canvas/ScreenButton");
-    for (const char* b : {"Canvas/ChapterButton", "Canvas/OptionButton", "Canvas/FilePromptButton"}) {
+    for (const char* b : {"Canvas/SubButtons/ChapterButton", "Canvas/SubButtons/OptionButton", "Canvas/FilePromptButton"}) {
         EXPECT_EQ(alpha(b), 1) << b;
         EXPECT_TRUE(at<Button>(b)->interactable) << b;
     }
@@ -166,11 +166,11 @@ TEST_F(FrontScreens, WithoutATapTheButtonsFadeInAfterTwoSeconds) {
     startUp();
     enter("TitleScene");
     driver.advance(2.2);
-    EXPECT_GT(alpha("Canvas/OptionButton"), 0);
-    EXPECT_FALSE(at<Button>("Canvas/OptionButton")->interactable);
+    EXPECT_GT(alpha("Canvas/SubButtons/OptionButton"), 0);
+    EXPECT_FALSE(at<Button>("Canvas/SubButtons/OptionButton")->interactable);
     driver.advance(0.4);
-    EXPECT_EQ(alpha("Canvas/OptionButton"), 1);
-    EXPECT_TRUE(at<Button>("Canvas/OptionButton")->interactable);
+    EXPECT_EQ(alpha("Canvas/SubButtons/OptionButton"), 1);
+    EXPECT_TRUE(at<Button>("Canvas/SubButtons/OptionButton")->interactable);
     EXPECT_FALSE(at<Button>("Canvas/FilePromptButton")->interactable);
     driver.advance(0.6);
     EXPECT_TRUE(at<Button>("Canvas/FilePromptButton")->interactable);

@@ -316,7 +316,7 @@ def title_picture(name, seed, p):
     def inside(s, r, x, y, w, h):
         canvas_grey(s, r, x, y, w, h, p["canvas"])
         if p.get("apple"):
-            apple(s, x + w * 0.72, y + h * 0.72, w * 0.07, p["apple"])
+            apple(s, x + w * 0.82, y + h * 0.88, w * 0.07, p["apple"])
 
     easel_with_picture(svg, rnd, W * 0.52, 430, 250, 300, p["wood"], inside, girl=p.get("girl"),
                        covered=p.get("covered", False))
