@@ -41,7 +41,9 @@ int RoulettePanel::segmentIndexAt(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     if (a < 0) a += 360;
     float b = a + 180 + SEGMENT_DEGREES / 2;
-    if (b > 360) b -= 360;
+    // At exactly 360 the pointer is on the boundary into segment 0; counting it as a ninth segment
+    // would make a full palette miss.
+    if (b >= 360) b -= 360;
     return static_cast<int>(b / SEGMENT_DEGREES);
 }
 

@@ -4,7 +4,7 @@
 // flies off along a curve and the panel closes about 1.1 s after the stop.
 //
 // Geometry: with a the wheel's rotation about the view axis (0 up to 360), b = a + 202.5 (less 360
-// above 360) and the segment is the integer part of b / 45, so segment i is centred at wheel
+// from 360 up) and the segment is the integer part of b / 45, so segment i is centred at wheel
 // rotation 180 + 45 i: at rotation 0 the pointer is on segment 4.
 #pragma once
 
@@ -34,8 +34,7 @@ public:
 
     void reflect(Reflector& r) override;
 
-    // The segment under the pointer at wheel rotation `degrees` about the view axis; 8 on the
-    // boundary where b is exactly 360.
+    // The segment under the pointer at wheel rotation `degrees` about the view axis.
     static int segmentIndexAt(float degrees);
     // The wheel rotation that puts the pointer on the centre of segment `index`.
     static float segmentCentre(int index) { return 180 + SEGMENT_DEGREES * index; }
