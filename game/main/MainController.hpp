@@ -239,6 +239,8 @@ private:
     void endOfList();
 
     int unloadListener_ = 0;
+    // The phone's pending hide; a show cancels it.
+    SequenceRef seqPhoneHide_;
 };
 
 }  // namespace corvane

@@ -20,6 +20,8 @@ void MainController::modeScenario() {
 void MainController::showPhone() {
     GameObject* phone = phonePanel.get();
     if (!phone) return;
+    // A hide still under way (the one at start takes half a second) must not take the phone away.
+    if (seqPhoneHide_) seqPhoneHide_->kill();
     phone->setActive(true);
     getEventSeq()->append(tween::localMove(phone->transform(), PHONE_SHOWN, PHONE_SLIDE_TIME));
     setEventSeq();
@@ -28,14 +30,15 @@ void MainController::showPhone() {
 void MainController::hidePhone(bool anime) {
     GameObject* phone = phonePanel.get();
     if (!phone) return;
-    auto seq = Sequence::create(&world());
+    if (seqPhoneHide_) seqPhoneHide_->kill();
+    seqPhoneHide_ = Sequence::create(&world());
     if (anime)
-        seq->append(tween::localMove(phone->transform(), PHONE_HIDDEN, PHONE_SLIDE_TIME));
+        seqPhoneHide_->append(tween::localMove(phone->transform(), PHONE_HIDDEN, PHONE_SLIDE_TIME));
     else {
         phone->transform().setLocalPosition(PHONE_HIDDEN);
-        seq->appendInterval(PHONE_SLIDE_TIME);
+        seqPhoneHide_->appendInterval(PHONE_SLIDE_TIME);
     }
-    seq->appendCallback([panel = Ref<GameObject>(phone)] {
+    seqPhoneHide_->appendCallback([panel = Ref<GameObject>(phone)] {
         if (panel) panel->setActive(false);
     });
 }

@@ -125,6 +125,18 @@ TEST_F(SharedHandlersTest, ThePhoneSlidesInAndTheStoryGoesOnAfterIt) {
     EXPECT_FALSE(phone.activeSelf());
 }
 
+TEST_F(SharedHandlersTest, AShowRightAfterAHideKeepsThePhone) {
+    for (const char* hide : {"deletePhone", "hidePhone"}) {
+        SCOPED_TRACE(hide);
+        fire(hide);
+        driver.advance(0.2);
+        fire("showPhone");
+        driver.advance(1);
+        EXPECT_TRUE(mc->phonePanel->activeSelf()) << "the earlier hide does not finish after the show";
+        EXPECT_LT(distance(mc->phonePanel->transform().localPosition(), {0, -130, 0}), 1e-3);
+    }
+}
+
 TEST_F(SharedHandlersTest, TheGuestRoomWindowShowsOneChild) {
     GameObject& window = *mc->roomObjectManager->GeustRoomWindow;
     fire("guestRoom_windowNight");
