@@ -200,21 +200,36 @@ def painted_girl(svg, rnd, cx, top, s, colours):
              stroke=shade(dress, 1.5), sw=s * 0.03, opacity=0.6)
     # neck
     svg.rect(cx - s * 0.07, top + s * 0.45, s * 0.14, s * 0.3, shade(skin, 0.8))
-    # hair behind
-    svg.ellipse(cx, top + s * 0.42, s * 0.34, s * 0.5, hair)
-    # face
-    svg.ellipse(cx, top + s * 0.3, s * 0.22, s * 0.27, svg.radial([(0, shade(skin, 1.08), 1), (1, shade(skin, 0.78), 1)],
-                                                                 cx - s * 0.05, top + s * 0.25, s * 0.3))
-    # fringe
-    svg.path(f"M{cx - s * 0.26:.1f},{top + s * 0.3:.1f} Q{cx - s * 0.2:.1f},{top - s * 0.05:.1f} {cx:.1f},{top - s * 0.02:.1f} "
-             f"Q{cx + s * 0.22:.1f},{top - s * 0.05:.1f} {cx + s * 0.26:.1f},{top + s * 0.3:.1f} "
-             f"Q{cx + s * 0.1:.1f},{top + s * 0.12:.1f} {cx:.1f},{top + s * 0.16:.1f} "
-             f"Q{cx - s * 0.1:.1f},{top + s * 0.12:.1f} {cx - s * 0.26:.1f},{top + s * 0.3:.1f} Z", fill=hair)
+    # long hair behind the shoulders, falling in two curtains
+    for side in (-1, 1):
+        svg.path(f"M{cx:.1f},{top - s * 0.04:.1f} Q{cx + side * s * 0.34:.1f},{top - s * 0.02:.1f} {cx + side * s * 0.31:.1f},{top + s * 0.35:.1f} "
+                 f"Q{cx + side * s * 0.33:.1f},{top + s * 0.7:.1f} {cx + side * s * 0.4:.1f},{top + s * 0.95:.1f} "
+                 f"L{cx + side * s * 0.16:.1f},{top + s * 0.9:.1f} Q{cx + side * s * 0.2:.1f},{top + s * 0.5:.1f} {cx:.1f},{top + s * 0.3:.1f} Z",
+                 fill=hair)
+    # face: a soft oval, a little shadow under the chin, faint cheeks
+    svg.ellipse(cx, top + s * 0.3, s * 0.2, s * 0.25, svg.radial([(0, shade(skin, 1.08), 1), (1, shade(skin, 0.8), 1)],
+                                                                cx - s * 0.05, top + s * 0.25, s * 0.3))
+    svg.ellipse(cx, top + s * 0.52, s * 0.1, s * 0.03, shade(skin, 0.6), opacity=0.4)
+    for side in (-1, 1):
+        svg.ellipse(cx + side * s * 0.11, top + s * 0.39, s * 0.04, s * 0.025, "#c87870", opacity=0.18)
+    # hair over the brow, parted in the middle, with a few strands
+    for side in (-1, 1):
+        svg.path(f"M{cx:.1f},{top - s * 0.04:.1f} Q{cx + side * s * 0.22:.1f},{top - s * 0.03:.1f} {cx + side * s * 0.24:.1f},{top + s * 0.3:.1f} "
+                 f"Q{cx + side * s * 0.17:.1f},{top + s * 0.12:.1f} {cx + side * s * 0.03:.1f},{top + s * 0.1:.1f} Z", fill=hair)
+    for _ in range(10):
+        side = rnd.choice((-1, 1))
+        sx = cx + side * s * rnd.uniform(0.03, 0.2)
+        svg.path(f"M{sx:.1f},{top:.1f} Q{sx + side * s * 0.12:.1f},{top + s * 0.3:.1f} {sx + side * s * rnd.uniform(0.15, 0.3):.1f},"
+                 f"{top + s * rnd.uniform(0.6, 0.9):.1f}", stroke=shade(hair, rnd.choice((0.6, 1.5))), sw=s * 0.008,
+                 opacity=0.5)
     for side in (-1, 1):
         svg.ellipse(cx + side * s * 0.085, top + s * 0.31, s * 0.035, s * 0.022, eyes)
         svg.ellipse(cx + side * s * 0.085, top + s * 0.31, s * 0.012, s * 0.012, "#080606", opacity=0.8)
-    svg.path(f"M{cx - s * 0.04:.1f},{top + s * 0.44:.1f} Q{cx:.1f},{top + s * 0.455:.1f} {cx + s * 0.04:.1f},{top + s * 0.44:.1f}",
-             stroke=shade(skin, 0.55), sw=s * 0.012)
+    svg.path(f"M{cx - s * 0.035:.1f},{top + s * 0.44:.1f} Q{cx:.1f},{top + s * 0.455:.1f} {cx + s * 0.035:.1f},{top + s * 0.44:.1f}",
+             stroke="#8a4a48", sw=s * 0.014, opacity=0.8)
+    for side in (-1, 1):
+        svg.path(f"M{cx + side * s * 0.05:.1f},{top + s * 0.26:.1f} Q{cx + side * s * 0.085:.1f},{top + s * 0.245:.1f} "
+                 f"{cx + side * s * 0.12:.1f},{top + s * 0.26:.1f}", stroke=shade(hair, 0.8), sw=s * 0.01, opacity=0.7)
     strokes(svg, rnd, cx - s * 0.5, top, s, s * 1.5, [shade(dress, 1.3), shade(hair, 1.4)], 30, s * 0.12, s * 0.01,
             angle=1.5, opacity=0.2)
 
@@ -250,7 +265,9 @@ def knife(svg, x, y, length, angle, blade="#b8b8b0", handle="#3a2414"):
 
 def canvas_grey(svg, rnd, x, y, w, h, tone="#5a5650"):
     svg.rect(x, y, w, h, svg.linear([(0, shade(tone, 1.15), 1), (1, shade(tone, 0.7), 1)], user=(0, y, 0, y + h)))
-    strokes(svg, rnd, x, y, w, h, [shade(tone, 0.8), shade(tone, 1.2)], 70, w * 0.2, w * 0.03, angle=0.2, opacity=0.25)
+    # strokes start far enough in that none runs past the canvas edge
+    strokes(svg, rnd, x, y + h * 0.05, w * 0.75, h * 0.85, [shade(tone, 0.8), shade(tone, 1.2)], 70, w * 0.16, w * 0.03,
+            angle=0.2, spread=0.2, opacity=0.25)
     svg.rect(x, y + h * 0.62, w, h * 0.38, shade(tone, 0.75), opacity=0.6)  # the painted table
 
 
