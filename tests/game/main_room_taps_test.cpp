@@ -117,7 +117,12 @@ TEST_F(RoomTapsTest, ATapWhoseRowsAllFailOnlyRemembersTheObject) {
     startInRooms();
     GameObject& clock = object("RoomObject/Rooms/Clock");
     ASSERT_TRUE(clock.activeInHierarchy());
+    ParticleEmitter& effect = *mc->touchPanel->tapEffect;
     tapObject(clock);
+    EXPECT_EQ(effect.particles().size(), 1u) << "the tap effect shows";
+    const glm::vec3 screen = mc->camera->worldToScreenPoint(clock.transform().position());
+    const glm::vec3 placed = mc->camera->screenToWorldPoint({screen.x, screen.y, HomeTouch::TAP_EFFECT_DEPTH});
+    EXPECT_LT(glm::distance(effect.transform().position(), placed), 1e-3) << "where the finger touched";
     EXPECT_EQ(mc->getTmpTappedObject(), &clock);
     EXPECT_FALSE(mc->PlayButton->gameObject().activeSelf()) << "no list started";
     EXPECT_TRUE(mc->touchPanel->gameObject().activeSelf());
@@ -130,6 +135,7 @@ TEST_F(RoomTapsTest, ATapOnTheInterfaceNeverReachesTheRooms) {
     cover.setActive(true);  // a full-screen image over the rooms
     tapObject(shelf);
     EXPECT_EQ(mc->getTmpTappedObject(), nullptr);
+    EXPECT_TRUE(mc->touchPanel->tapEffect->particles().empty()) << "not even the tap effect";
     EXPECT_FALSE(mc->PlayButton->gameObject().activeSelf());
     cover.setActive(false);
     tapObject(shelf);
