@@ -1,0 +1,8 @@
+#!/bin/sh
+# Plays one scripted playthrough from a fresh data folder: run_playthrough.sh GAME SCRIPT DATA_DIR LANG
+# The script's own exit status is the test's result.
+set -e
+game=$1 script=$2 data=$3 lang=$4
+rm -rf "$data"
+mkdir -p "$data"
+SDL_VIDEODRIVER=offscreen exec "$game" --headless --script "$script" --data-dir "$data" --lang "$lang"
