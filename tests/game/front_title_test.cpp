@@ -107,6 +107,20 @@ TEST_F(FrontScreens, AFreshInstallationShowsTheFirstRoundAndBegins) {
     EXPECT_EQ(audio().getNowBgm(), "game_maoudamashii_6_dangeon09");
 }
 
+TEST_F(FrontScreens, EachVisitKeepsTheFurthestProgressAndStartsANewLog) {
+    PrefUtils::saveRound(2);
+    PrefUtils::saveDay(3);
+    PrefUtils::saveMaxRound(1);
+    PrefUtils::saveMaxDay(6);
+    startUp();
+    GameManager::addLog("player_text", "a line from the last play");
+    enter("TitleScene");
+    EXPECT_EQ(PrefUtils::loadMaxRound(), 2);
+    EXPECT_EQ(PrefUtils::loadMaxDay(), 3);
+    EXPECT_TRUE(GameManager::logList.empty());
+    EXPECT_TRUE(shown("Canvas/SubButtons/ChapterButton"));
+}
+
 TEST_F(FrontScreens, ClearedAndThirdRoundStates) {
     PrefUtils::saveGameClear(true);
     PrefUtils::saveDay(5);
