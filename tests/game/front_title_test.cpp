@@ -234,6 +234,27 @@ TEST_F(FrontScreens, ThePlayRecordNamesTheScenarioTheDirectorHasLoaded) {
     EXPECT_EQ(ServerUtils::buildUserRecord().fields["a_scene"], "day01_s02");
 }
 
+TEST_F(FrontScreens, PushHandlingAtTheFurthestDayByPlatform) {
+    struct Case {
+        const char* platform;
+        bool fromGameClear;
+        bool subscribed;
+    };
+    const Case cases[] = {{"Android", true, true}, {"IPhonePlayer", false, true}, {"IPhonePlayer", true, false},
+                          {"Linux", false, false}};
+    PrefUtils::saveMaxDay(8);
+    PrefUtils::saveDay(8);
+    startUp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + (c.fromGameClear ? " after the finish" : ""));
+        platform.device().platform = c.platform;
+        GameManager::fromGameClearFlg = c.fromGameClear;
+        enter("TitleScene");
+        EXPECT_EQ(title().pushEventAdd, c.subscribed);
+        EXPECT_FALSE(GameManager::fromGameClearFlg) << "read once";
+    }
+}
+
 TEST_F(FrontScreens, PushMessagesOpenedFromANotification) {
     PrefUtils::savePushSettingOpened(true);
     startUp();
@@ -248,6 +269,11 @@ TEST_F(FrontScreens, PushMessagesOpenedFromANotification) {
     EXPECT_EQ(platform.urls().opened[0], "https://corvane.example/news");
     platform.push().injectMessage({{"notification_opened", "true"}, {"news", "12"}});
     EXPECT_TRUE(FadeManager::Instance()->isFading) << "the topics screen is on its way";
+
+    enter("DayScene");
+    driver.frames(1);  // the title is gone, and its handlers with it
+    platform.push().injectToken("tok-2");
+    EXPECT_EQ(PrefUtils::loadPushToken(), "tok-1");
 }
 
 }  // namespace
