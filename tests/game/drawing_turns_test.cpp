@@ -209,6 +209,31 @@ TEST_F(DrawingTurnsTest, TwoStopsWithinTwoSecondsChargeTheLifeCostOnce) {
     EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX - 1);
 }
 
+// Continue count, then whether the drag hint comes.
+class DragHintTest : public DrawingTurnsTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(DragHintTest, ShowsOnDayOneBeforeAnyContinueOnly) {
+    const auto [continueCnt, shows] = GetParam();
+    startMainScene();
+    GameManager::continueCnt = continueCnt;
+    mc->prepareDraw();
+    seconds(2.5 + 0.05);  // the panel opens 2.5 s after the drawing
+    Image* hint = panel->guideDrag.get();
+    ASSERT_EQ(hint->gameObject().activeSelf(), shows);
+    if (!shows) return;
+    EXPECT_FLOAT_EQ(hint->color().a, 0);
+    seconds(2.4);
+    EXPECT_LT(hint->color().a, 0.1f) << "still waiting";
+    seconds(0.6);
+    EXPECT_NEAR(hint->color().a, 1, 1e-3) << "faded in over 0.5 s after 2.5 s";
+    seconds(4.9);
+    EXPECT_NEAR(hint->color().a, 1, 1e-3) << "shown for 5 s";
+    seconds(0.6);
+    EXPECT_NEAR(hint->color().a, 0, 1e-3) << "gone 8.5 s after the panel opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, DragHintTest, ::testing::Values(std::pair{0, true}, std::pair{1, false}));
+
 TEST_F(DrawingTurnsTest, WithNothingToDrawTheDrawingDoesNotOpen) {
     startMainScene();
     GameManager::deleteAllItem();
