@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.hpp"
+#include "game/core/DebugDefine.hpp"
 #include "main_scene_test_support.hpp"
 
 namespace corvane {
@@ -73,6 +74,20 @@ TEST_F(ScenarioDirectorTest, EveryCutListIsReadFromItsFolder) {
           "r1,,,,,,,,,r5\n");
     ASSERT_EQ(ScenarioDirector::loadReactionListFile().size(), 1u);
     EXPECT_EQ(ScenarioDirector::getCurrentCutPath(), "Cut/d03/r02/");
+}
+
+TEST_F(ScenarioDirectorTest, TheDeveloperSwitchWritesEachCutFileToThePlayLog) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        DebugDefine::PLAY_LOG_SHOW_FILE = on;
+        GameManager::logList.clear();
+        ScenarioDirector::loadCutFileForDay("cut_s1");
+        ASSERT_EQ(GameManager::logList.size(), on ? 1u : 0u);
+        if (on) {
+            EXPECT_EQ(GameManager::logList[0].type, CutInfoEntity::DEBUG_TYPE_SHOW_FILE);
+            EXPECT_EQ(GameManager::logList[0].val01, "Scenario/Cut/d01/r01/cut/cut_s1");
+        }
+    }
 }
 
 TEST_F(ScenarioDirectorTest, EachLoadKeepsTheCutsTheContinueCountAdmits) {
