@@ -576,18 +576,35 @@ def motif(svg, rnd, day, cx, cy, r, mood):
             svg.path(f"M{x:.1f},{cy - r * 0.25:.1f} Q{x + r * 0.1:.1f},{cy - r * 0.5:.1f} {x:.1f},{cy - r * 0.75:.1f}",
                      stroke="#e8e0d0", sw=3, opacity=0.25)
     elif day == 3:
-        bird = "#3a3a40"
-        svg.path(f"M{cx - r * 0.6:.1f},{cy:.1f} Q{cx - r * 0.1:.1f},{cy - r * 0.45:.1f} {cx + r * 0.35:.1f},{cy - r * 0.2:.1f} "
-                 f"L{cx + r * 0.6:.1f},{cy - r * 0.25:.1f} L{cx + r * 0.4:.1f},{cy - r * 0.05:.1f} "
-                 f"Q{cx + r * 0.1:.1f},{cy + r * 0.35:.1f} {cx - r * 0.6:.1f},{cy:.1f} Z", fill=bird)
-        svg.path(f"M{cx - r * 0.3:.1f},{cy - r * 0.05:.1f} Q{cx:.1f},{cy - r * 0.7:.1f} {cx + r * 0.1:.1f},{cy - r * 0.1:.1f}",
-                 fill=shade(bird, 1.4))
-        svg.ellipse(cx + r * 0.32, cy - r * 0.2, r * 0.03, r * 0.03, accent)
+        # a small bird on the perch of a domed cage
+        bird = "#4a4a52" if mood is not ROUND_MOODS[1] else "#5a4a3a"
+        by = cy + r * 0.25
+        svg.path(f"M{cx - r * 0.75:.1f},{cy + r * 0.7:.1f} L{cx - r * 0.75:.1f},{cy - r * 0.2:.1f} "
+                 f"Q{cx - r * 0.75:.1f},{cy - r * 0.95:.1f} {cx:.1f},{cy - r * 0.95:.1f} "
+                 f"Q{cx + r * 0.75:.1f},{cy - r * 0.95:.1f} {cx + r * 0.75:.1f},{cy - r * 0.2:.1f} "
+                 f"L{cx + r * 0.75:.1f},{cy + r * 0.7:.1f}", fill="#000000", opacity=0.25)
         for k in range(9):
-            a = math.pi * (0.1 + 0.8 * k / 8)
-            svg.path(f"M{cx:.1f},{cy - r * 0.95:.1f} L{cx - r * 0.85 * math.cos(a):.1f},{cy + r * 0.7:.1f}",
-                     stroke="#8a7a5a", sw=2, opacity=0.5)
-        svg.ellipse(cx, cy + r * 0.7, r * 0.85, r * 0.1, "none", stroke="#8a7a5a", sw=3, opacity=0.6)
+            x = cx - r * 0.75 + k * r * 1.5 / 8
+            top_y = cy - r * 0.2 - math.sqrt(max(0.0, 1 - ((x - cx) / (r * 0.75)) ** 2)) * r * 0.75
+            svg.path(f"M{x:.1f},{cy + r * 0.7:.1f} L{x:.1f},{top_y:.1f}", stroke="#a08a5a", sw=2, opacity=0.55)
+        svg.path(f"M{cx - r * 0.75:.1f},{cy - r * 0.2:.1f} Q{cx - r * 0.75:.1f},{cy - r * 0.95:.1f} {cx:.1f},{cy - r * 0.95:.1f} "
+                 f"Q{cx + r * 0.75:.1f},{cy - r * 0.95:.1f} {cx + r * 0.75:.1f},{cy - r * 0.2:.1f}", stroke="#b09a6a", sw=3,
+                 opacity=0.7)
+        svg.ellipse(cx, cy - r * 1.0, r * 0.06, r * 0.06, "none", stroke="#b09a6a", sw=2.5)
+        svg.rect(cx - r * 0.8, cy + r * 0.66, r * 1.6, r * 0.1, "#5a4630")
+        svg.path(f"M{cx - r * 0.5:.1f},{by + r * 0.12:.1f} L{cx + r * 0.5:.1f},{by + r * 0.12:.1f}", stroke="#6a5030", sw=4)
+        # tail, body, head, beak, eye
+        svg.path(f"M{cx - r * 0.12:.1f},{by:.1f} L{cx - r * 0.42:.1f},{by + r * 0.22:.1f} L{cx - r * 0.34:.1f},{by + r * 0.05:.1f} Z",
+                 fill=shade(bird, 0.7))
+        svg.ellipse(cx, by - r * 0.05, r * 0.2, r * 0.15, svg.radial([(0, shade(bird, 1.4), 1), (1, bird, 1)], cx - r * 0.05,
+                                                                    by - r * 0.1, r * 0.22))
+        svg.ellipse(cx + r * 0.17, by - r * 0.2, r * 0.1, r * 0.095, shade(bird, 1.1))
+        svg.poly([(cx + r * 0.26, by - r * 0.22), (cx + r * 0.36, by - r * 0.19), (cx + r * 0.26, by - r * 0.16)], "#c89040")
+        svg.ellipse(cx + r * 0.2, by - r * 0.22, r * 0.018, r * 0.018, "#050404")
+        svg.path(f"M{cx - r * 0.12:.1f},{by - r * 0.08:.1f} Q{cx + r * 0.02:.1f},{by - r * 0.02:.1f} {cx + r * 0.12:.1f},{by - r * 0.1:.1f}",
+                 stroke=shade(bird, 0.6), sw=2.5, opacity=0.8)
+        for k in (-0.04, 0.06):
+            svg.path(f"M{cx + r * k:.1f},{by + r * 0.08:.1f} L{cx + r * k:.1f},{by + r * 0.12:.1f}", stroke="#c89040", sw=2)
     elif day == 4:
         glass = "#c8c0b0"
         for sy in (-1, 1):
