@@ -41,6 +41,24 @@ TEST_F(MessagePanelTest, LayoutAndEffectSetAlignmentAndColour) {
     }
 }
 
+TEST_F(MessagePanelTest, TheRevealCountsUtf16Units) {
+    struct Case {
+        std::string text;
+        float seconds;
+    };
+    const Case cases[] = {
+        {std::string(40, 'a'), 2},
+        {"あいうえおかきくけこさしすせそたちつてと", 1},
+        {"\xF0\x9F\x8C\x99\xF0\x9F\x8C\x99", 0.2f},  // two moons outside the basic plane: two units each
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        panel->showMsg(c.text, "", "");
+        EXPECT_NEAR(panel->animator->duration, c.seconds, 1e-5);
+    }
+}
+
 TEST_F(MessagePanelTest, TheCursorPulsesWhileShownAndRestsWhenHidden) {
     const glm::vec3 base = panel->cursolImage->transform().localScale();
     panel->setTapWait(true);
