@@ -115,6 +115,19 @@ TEST_F(PictureWorldTest, TheDrawingTellsTheWorldWhenABattleStartsAndATurnEnds) {
     EXPECT_EQ(w->hooks, (std::vector<std::string>{"drawStart", "drawEnd"}));
 }
 
+TEST_F(PictureWorldTest, TheEndingCoversThePictureOverItsLastWorld) {
+    startMainScene();
+    mc->statusPanel->setActive(true);
+    ASSERT_TRUE(mc->fireEvent("initPictureEnding", {}));
+    GameObject* set = mc->picture->findChild("PictureSet");
+    EXPECT_FALSE(set->activeSelf()) << "the picture is taken away";
+    EXPECT_TRUE(set->findChild("Cloth")->activeSelf()) << "under its cloth";
+    ASSERT_NE(mc->getGirlWorld(), nullptr);
+    EXPECT_EQ(mc->getGirlWorld()->gameObject().name(), "GirlWorld08");
+    EXPECT_FALSE(mc->statusPanel->activeSelf());
+    EXPECT_EQ(mc->camera->transform().position(), GameDefine::cameraInitPosition);
+}
+
 constexpr const char* kGirlController = R"({
   "defaultState": "Idle",
   "clips": { "Idle": { "length": 1, "loop": true, "tracks": [] }, "Eat": { "length": 1, "tracks": [] },
