@@ -4,7 +4,7 @@ panel and the speech balloons, the cursor, the buttons and room arrows, the head
 five looks, the title card's line, the dialog panel, the mist of a far turn, the soul-damage overlay,
 the birdcages of the effect layer, the tap spark, and the drawing's brush, drag hint and colour
 wheel (the wheel, a blob of paint per segment, the ring on the chosen one, the life drop), the life heart, the
-inventory row's mount and the cancel cross. Dark wood, old gilt and paper, like the house.
+inventory row's mount, the cancel cross and the shade behind a title card. Dark wood, old gilt and paper, like the house.
 Run it again after changing a drawing; the output is deterministic.
 """
 import math
@@ -311,6 +311,15 @@ def cancel_mark():
     save(svg, "cancel_mark")
 
 
+def title_band():
+    """The shade behind a drawing's title card: dark in the middle, fading out at every side."""
+    w, h = 560, 220
+    svg = Svg(w, h)
+    svg.rect(0, 0, w, h, svg.linear([(0, "#0a0606", 0), (0.25, "#0a0606", 0.75), (0.75, "#0a0606", 0.75), (1, "#0a0606", 0)],
+                                    x1=0, y1=0, x2=1, y2=0))
+    save(svg, "title_band")
+
+
 if __name__ == "__main__":
     message_panel()
     balloon("balloon_girl", old=False)
@@ -341,3 +350,4 @@ if __name__ == "__main__":
     heart()
     item_slot()
     cancel_mark()
+    title_band()
