@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/items/ItemCommon.hpp"
 #include "game/items/LifeListView.hpp"
@@ -233,6 +234,32 @@ TEST_P(DragHintTest, ShowsOnDayOneBeforeAnyContinueOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, DragHintTest, ::testing::Values(std::pair{0, true}, std::pair{1, false}));
+
+TEST_F(DrawingTurnsTest, PreviewKeepsItsOwnColoursOnlyWhenTheItemSaysSo) {
+    struct Case {
+        const char* item;  // the apple's orgColor is "0", the stone's "1"
+        Color previewed;
+    };
+    startMainScene();
+    PrefUtils::saveItemHave("stone", true);
+    openDrawing();
+    const glm::vec2 desk = screenOfWorldPoint(inWorld("HitDesk")->transform().position()) -
+                           glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI);
+    int row = 0;
+    for (const Case& c : {Case{"apple", GameManager::colorConverter("draw_alpha")}, Case{"stone", Color::white()}}) {
+        const glm::vec2 from = rowScreen(row++);
+        down(from);
+        move(from + glm::vec2(0, 30));
+        move(desk);
+        move(desk);
+        GameObject* preview = world.find("ItemDropObject");
+        ASSERT_NE(preview, nullptr) << c.item;
+        EXPECT_EQ(preview->findChild("Normal")->getComponent<SpriteRenderer>()->color(), c.previewed) << c.item;
+        move(from + glm::vec2(0, 30));
+        up(from + glm::vec2(0, 30));
+        seconds(0.6);
+    }
+}
 
 TEST_F(DrawingTurnsTest, WithNothingToDrawTheDrawingDoesNotOpen) {
     startMainScene();
