@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Drawing, DragHintTest, ::testing::Values(std::pair{0, t
 
 TEST_F(DrawingTurnsTest, PreviewKeepsItsOwnColoursOnlyWhenTheItemSaysSo) {
     struct Case {
-        const char* item;  // the apple's orgColor is "0", the stone's "1"
+        const char* item;  // the apple's orgColor is "0", the stone's "1"; both look authored gray
         Color previewed;
     };
     startMainScene();
@@ -246,7 +246,7 @@ TEST_F(DrawingTurnsTest, PreviewKeepsItsOwnColoursOnlyWhenTheItemSaysSo) {
     const glm::vec2 desk = screenOfWorldPoint(inWorld("HitDesk")->transform().position()) -
                            glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI);
     int row = 0;
-    for (const Case& c : {Case{"apple", GameManager::colorConverter("draw_alpha")}, Case{"stone", Color::white()}}) {
+    for (const Case& c : {Case{"apple", GameManager::colorConverter("draw_alpha")}, Case{"stone", Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}}}) {
         const glm::vec2 from = rowScreen(row++);
         down(from);
         move(from + glm::vec2(0, 30));

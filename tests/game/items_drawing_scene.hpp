@@ -28,7 +28,7 @@ namespace corvane {
 
 inline constexpr const char* kCutHeader = "type,val01,val02,val03,skipStop,auto,memo,continue\n";
 
-// The inventory row, the heart and the apple's picture, as the shipped ones are built.
+// The inventory row, the heart and the apple's picture (authored gray), as the shipped ones are built.
 inline constexpr const char* kRowTemplate = R"({
   "name": "ItemRow",
   "components": [
@@ -46,7 +46,7 @@ inline constexpr const char* kApplePicture = R"({
   "components": [ { "type": "ItemCommon", "sprites": ["ItemApple/Normal", "ItemApple/InHand"], "hits": ["ItemApple/Hit"],
                     "mask": "ItemApple/Mask" } ],
   "children": [
-    { "name": "Normal", "components": [ { "type": "SpriteRenderer" } ] },
+    { "name": "Normal", "components": [ { "type": "SpriteRenderer", "color": "#808080FF" } ] },
     { "name": "InHand", "components": [ { "type": "SpriteRenderer" } ] },
     { "name": "Hit", "components": [ { "type": "BoxCollider", "size": [0.5, 0.5, 0.2] } ] },
     { "name": "Mask", "components": [ { "type": "SpriteMask", "enabled": false } ] }
