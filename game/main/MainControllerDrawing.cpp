@@ -1,9 +1,6 @@
 // Drawing into the picture: opening a drawing and its turns, placing a dropped item, the colour
 // choice and the reaction, the turn a picture world ends by itself, the title card, and the
 // drawing side through which the events reach the picture, the hearts and the item pictures.
-#include <algorithm>
-
-#include "engine/core/Reflector.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Text.hpp"
