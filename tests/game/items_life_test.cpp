@@ -116,14 +116,43 @@ TEST_F(LifeViewTest, ThePriceCoversAsManyHeartsAsItCosts) {
     }
 }
 
-TEST_F(LifeViewTest, TheGaugeShowsLifeAsTextAndSize) {
-    GameManager::setLife(3);
-    GameObject* gauge = box("Gauge", {0, 0}, {100, 100});
-    auto* counter = gauge->addComponent<LifeCounter>();
-    counter->backImage = box("Back", {0, 0}, {100, 100}, gauge)->addComponent<Image>();
-    counter->foreImage = box("Fore", {0, 0}, {100, 100}, gauge)->addComponent<Image>();
-    counter->lifeText = box("Text", {0, 0}, {100, 100}, gauge)->addComponent<Text>();
-    driver.frames(1);
+class LifeGaugeTest : public LifeViewTest {
+protected:
+    void makeGauge(int life) {
+        GameManager::setLife(life);
+        GameObject* gauge = box("Gauge", {0, 0}, {100, 100});
+        counter = gauge->addComponent<LifeCounter>();
+        counter->backImage = box("Back", {0, 0}, {100, 100}, gauge)->addComponent<Image>();
+        counter->foreImage = box("Fore", {0, 0}, {100, 100}, gauge)->addComponent<Image>();
+        counter->lifeText = box("Text", {0, 0}, {100, 100}, gauge)->addComponent<Text>();
+        driver.frames(1);
+    }
+    LifeCounter* counter = nullptr;
+};
+
+TEST_F(LifeGaugeTest, DamageAndCureArriveOnePointAtATime) {
+    makeGauge(5);
+    counter->subLifeAnime(2, 1.0f);  // one point every 0.5 s
+    driver.advance(0.45);
+    EXPECT_EQ(GameManager::playerPower, 5);
+    driver.advance(0.1);
+    EXPECT_EQ(GameManager::playerPower, 4);
+    EXPECT_EQ(counter->lifeText->text, "4");
+    driver.advance(0.5);
+    EXPECT_EQ(GameManager::playerPower, 3);
+    driver.advance(1);
+    EXPECT_EQ(GameManager::playerPower, 3) << "two points and no more";
+    EXPECT_EQ(counter->backImage->color(), Color::white()) << "the flash lasts one frame";
+
+    counter->addLife(2);  // over one second: every 0.5 s
+    driver.advance(1.05);
+    EXPECT_EQ(GameManager::playerPower, 5);
+    EXPECT_EQ(counter->lifeText->text, "5");
+    EXPECT_NEAR(counter->backImage->transform().localScale().x, 1, 1e-6);
+}
+
+TEST_F(LifeGaugeTest, TheGaugeShowsLifeAsTextAndSize) {
+    makeGauge(3);
     EXPECT_EQ(counter->lifeText->text, "3");
     EXPECT_NEAR(counter->backImage->transform().localScale().x, 0.6f, 1e-6);
     driver.advance(1);
