@@ -1,5 +1,6 @@
 #include "app/corvane/GameSession.hpp"
 
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/resources/Resources.hpp"
@@ -22,7 +23,7 @@ std::optional<LangUtils::LANGUAGE> languageFromOption(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<GameSession> GameSession::open(const Options& options) {
+std::unique_ptr<GameSession> GameSession::open(const Options& options, AudioDevice& audio) {
     for (const std::string& setting : options.debugSettings) {
         if (auto why = DebugDefine::applySetting(setting)) {
             Log::error("--debug " + setting + ": " + *why);
@@ -50,6 +51,7 @@ std::unique_ptr<GameSession> GameSession::open(const Options& options) {
     }
 
     s->world_ = std::make_unique<World>();
+    s->world_->subsystem<AudioSystem>().attach(&audio);
     installSceneSource(*s->world_);
     RuntimeInitializer::InitializeBeforeSceneLoad(*s->world_);
     return s;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/corvane/Options.hpp"
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/desktop/DesktopPlatform.hpp"
 
@@ -12,8 +13,10 @@ namespace corvane::app {
 
 class GameSession {
 public:
-    // None, after logging why, when the content or the data folder cannot be used.
-    static std::unique_ptr<GameSession> open(const Options& options);
+    // None, after logging why, when the content or the data folder cannot be used. The world plays
+    // its sounds on `audio` (which must outlive the session), attached before the start-up routine
+    // makes the audio manager.
+    static std::unique_ptr<GameSession> open(const Options& options, AudioDevice& audio);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

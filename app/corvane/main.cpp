@@ -6,8 +6,10 @@
 #include "app/corvane/GameSession.hpp"
 #include "app/corvane/Options.hpp"
 #include "app/corvane/script/GameScriptHost.hpp"
+#include "backends/headless/NullAudioDevice.hpp"
 #include "backends/headless/NullRenderer.hpp"
 #include "backends/sdl/app/SdlApp.hpp"
+#include "backends/sdl/audio/MixerAudioDevice.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/resources/Resources.hpp"
@@ -53,7 +55,9 @@ int runScript(app::GameSession& session, const std::vector<script::Command>& com
 int runHeadless(const app::Options& options) {
     auto commands = readScript(options.script);
     if (!commands) return 2;
-    auto session = app::GameSession::open(options);
+    // Declared before the session, so that it outlives the world's audio sources.
+    NullAudioDevice silence(Resources::instance());
+    auto session = app::GameSession::open(options, silence);
     if (!session) return 1;
     World& world = session->world();
 
@@ -86,7 +90,11 @@ int runWindowed(const app::Options& options) {
         commands = readScript(options.script);
         if (!commands) return 2;
     }
-    auto session = app::GameSession::open(options);
+    // The speakers, or silence where there are none; declared before the session, so that they
+    // outlive the world's audio sources.
+    std::unique_ptr<AudioDevice> speakers = sdl::MixerAudioDevice::open(Resources::instance());
+    if (!speakers) speakers = std::make_unique<NullAudioDevice>(Resources::instance());
+    auto session = app::GameSession::open(options, *speakers);
     if (!session) return 1;
     sdl::SdlAppOptions sdlOptions;
     sdlOptions.window.size = options.window;
