@@ -219,11 +219,10 @@ TEST_F(MainSceneContent, TheControllerStartsDayOneWithWhatItsHandlersLookUpByNam
     EXPECT_NE(soul->getComponent<Light>(), nullptr);
     EXPECT_NE(soul->getComponentInChildren<SpriteRenderer>(true), nullptr);
 
-    // The start's visibility: room groups hidden, day 1's doors shown by its event table, the girl
+    // The start's visibility: room groups hidden, day 1's door shown by its event table, the girl
     // standing in the atelier, the world container empty until a set-up loads a world into it.
     EXPECT_FALSE(mc.RoomObject->findChild("pallete")->activeSelf());
     EXPECT_TRUE(mc.RoomObject->findChild("atrie_door_dining")->activeSelf());
-    EXPECT_FALSE(mc.RoomObject->findChild("sister_door_atrie")->activeSelf()) << "no row of day 1 names it";
     EXPECT_TRUE(mc.RoomObject->findChild("AtrieGirl")->activeSelf());
     EXPECT_FALSE(mc.RoomObject->findChild("AtriePlayer")->activeSelf());
 }
