@@ -120,10 +120,16 @@ SKIN, HAIR, DRESS, COLLAR = "#f2d2bc", "#4a2a1a", "#8a2432", "#f0ece0"
 
 
 def girl_body(name):
-    """Seated, seen from the front: the red dress, white collar, hands folded on her lap."""
-    w, h = 300, 360
+    """Standing, seen from the front: the red dress with its white collar, thin legs in dark
+    stockings below the hem, and black shoes."""
+    w, h = 300, 520
     svg = Svg(w, h)
-    svg.path(f"M70,40 Q150,10 230,40 L250,200 Q290,300 280,360 L20,360 Q10,300 50,200 Z",
+    for x in (112, 168):
+        svg.rect(x, 340, 22, 150, svg.linear([(0, "#2a2430", 1), (1, "#3a3440", 1)], user=(x, 0, x + 22, 0)), rx=8)
+        svg.path(f"M{x - 8},{490} Q{x + 11},{478} {x + 34},{490} L{x + 34},{506} Q{x + 11},{514} {x - 8},{506} Z",
+                 fill="#101014")
+        svg.ellipse(x + 8, 492, 6, 3, "#4a4a58", opacity=0.8)
+    svg.path("M70,40 Q150,10 230,40 L250,200 Q290,300 280,360 L20,360 Q10,300 50,200 Z",
              fill=svg.linear([(0, shade(DRESS, 1.15), 1), (1, shade(DRESS, 0.7), 1)]))
     svg.path("M110,30 Q150,70 190,30 Q200,50 180,70 Q150,90 120,70 Q100,50 110,30 Z", fill=COLLAR)
     svg.path("M150,70 L150,200", stroke=shade(DRESS, 0.6), sw=3)
