@@ -7,6 +7,7 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/items/DropObject.hpp"
 #include "game/items/ItemCommon.hpp"
 #include "game/items/LifeListView.hpp"
 #include "game/items/RoulettePanel.hpp"
@@ -283,6 +284,8 @@ TEST_P(FrameCameraDragTest, PansAgainstTheFingerInRoundTwoOnly) {
     move(start + glm::vec2(20, 10));  // the drag begins here
     const glm::vec3 before = mc->frameCamera->transform().position();
     for (int i = 1; i <= 4; ++i) move(start + glm::vec2(20, 10) + glm::vec2(100, 50) * (i / 4.0f));
+    EXPECT_FALSE(world.findObjectOfType<DropObject>()->dragging) << "a drag that carries no item previews nothing";
+    EXPECT_EQ(world.find("ItemDropObject"), nullptr);
     up(start + glm::vec2(120, 60));
     const glm::vec3 after = mc->frameCamera->transform().position();
     EXPECT_NEAR(after.x - before.x, moved.x, 1e-3);
