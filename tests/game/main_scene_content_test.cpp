@@ -157,7 +157,7 @@ TEST_F(MainSceneContent, EveryReferenceOfTheMainComponentsIsAuthoredAndTheSceneL
             if (kUnwired.count(std::string(type) + "." + field)) continue;
             for (const auto& [file, component] : authored) {
                 const JsonValue* value = component->find(field);
-                EXPECT_TRUE(value && (value->isString() || (value->isArray() && value->size() > 0)))
+                EXPECT_TRUE(value && ((value->isString() && !value->asString().empty()) || (value->isArray() && value->size() > 0)))
                     << file << ": " << type << "." << field << " is not authored";
             }
         }
