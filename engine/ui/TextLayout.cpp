@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include <utf8.h>
 
@@ -29,9 +30,23 @@ bool touchesNoBreakSpace(const std::vector<Glyph>& g, size_t at) {
     return g[at - 1].codePoint == kNoBreakSpace || g[at].codePoint == kNoBreakSpace;
 }
 
+// Closing punctuation, the prolonged sound mark and small kana never begin a line; opening
+// brackets never end one.
+bool neverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！ー…‥）」』】〕〉》〙〗”’ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ｡､｣）］｝";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool neverEndsALine(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（「『【〔〈《〘〖“‘｢（［｛";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
 // A line may end before glyph `at` (at > 0) and the next start there.
 bool canBreakBefore(const std::vector<Glyph>& g, size_t at) {
     if (touchesNoBreakSpace(g, at)) return false;
+    if (neverStartsALine(g[at].codePoint) || neverEndsALine(g[at - 1].codePoint)) return false;
     if (g[at - 1].codePoint == kSpace) return true;
     return isCjkCodePoint(g[at - 1].codePoint) || isCjkCodePoint(g[at].codePoint);
 }

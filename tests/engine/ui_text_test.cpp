@@ -1,4 +1,4 @@
-// Colour tags into runs, and line breaking: spaces, no-break spaces, CJK, line feeds, long words,
+// Colour tags into runs, and line breaking: spaces, no-break spaces, CJK and its punctuation, line feeds, long words,
 // alignment and line spacing.
 #include <gtest/gtest.h>
 
@@ -79,6 +79,10 @@ TEST(UiTextLayoutTest, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpace) {
          "\xe6\x97\xa5" + nbsp + "\xe6\x9c\xac\xe8\xaa\x9e", 30,  // 日 本語
          {"\xe6\x97\xa5" + nbsp + "\xe6\x9c\xac", "\xe8\xaa\x9e"}},
         {"Latin words beside CJK break at the script change", "ab\xe6\x97\xa5", 20, {"ab", "\xe6\x97\xa5"}},
+        {"a full stop never begins a line", "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x80\x82", 30,  // あいう。
+         {"\xe3\x81\x82\xe3\x81\x84", "\xe3\x81\x86\xe3\x80\x82"}},
+        {"an opening bracket never ends a line", "\xe3\x81\x82\xe3\x81\x84\xe3\x80\x8c\xe3\x81\x86", 30,  // あい「う
+         {"\xe3\x81\x82\xe3\x81\x84", "\xe3\x80\x8c\xe3\x81\x86"}},
         {"tags take no room", "<color=red>hello</color> world", 100, {"hello", "world"}},
     };
     for (const Case& c : cases) {
