@@ -48,7 +48,7 @@ int runScript(app::GameSession& session, const std::vector<script::Command>& com
         std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), result.line, result.message.c_str());
         return 1;
     }
-    std::printf("%s: passed\n", file.c_str());
+    std::printf("%s: passed (%.1f s of game time)\n", file.c_str(), session.world().time().unscaledTime);
     return 0;
 }
 

@@ -15,7 +15,7 @@ void Canvas::reflect(Reflector& r) {
     r.field("referenceResolution", referenceResolution);
 }
 
-void Canvas::awake() { world().subsystem<LayoutSystem>(); }
+void Canvas::awake() { world().subsystem<LayoutSystem>().enrol(*this); }
 
 bool Canvas::isRoot() const {
     GameObject* parent = gameObject().parent();

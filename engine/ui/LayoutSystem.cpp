@@ -36,10 +36,13 @@ float preferredSizeOf(const GameObject& object, Axis axis) {
     return uiFrameOf(object).rect.size[static_cast<int>(axis)];
 }
 
+void LayoutSystem::enrol(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+
 void LayoutSystem::rebuildNow() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Entry> entries;
-    for (Canvas* canvas : world_.findObjectsOfType<Canvas>())
-        if (canvas->enabled() && canvas->isRoot()) collect(canvas->gameObject(), entries);
+    for (const Ref<Canvas>& canvas : canvases_)
+        if (canvas->isActiveAndEnabled() && canvas->isRoot()) collect(canvas->gameObject(), entries);
     if (entries.empty()) return;
     for (Axis axis : {Axis::X, Axis::Y}) {
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)
