@@ -67,7 +67,6 @@ public:
 
     void onMainSceneStart() override {
         if (DrawCmdPanel2* panel = componentOf<DrawCmdPanel2>(mc_.drawLifeCmdPanel)) panel->mainController = &mc_;
-        if (RoulettePanel* roulette = componentOf<RoulettePanel>(mc_.roulettePanel)) roulette->hide();
     }
 
     void prepareDraw() override {
