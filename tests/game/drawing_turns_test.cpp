@@ -61,13 +61,20 @@ TEST_F(DrawingTurnsTest, AppleDroppedOnTheHandIsColouredRedAndTheNextTurnReturns
     EXPECT_TRUE(roulette()->gameObject().activeSelf());
     EXPECT_TRUE(panel->selectColorButton->gameObject().activeSelf());
     EXPECT_FALSE(panel->itemListView->gameObject().activeSelf());
+    LifeListView* hearts = mc->statusPanel->getComponent<StatusPanel>()->lifeListView.get();
+    ASSERT_EQ(hearts->lifeList.size(), 5u);
+    seconds(0.2);
+    EXPECT_NEAR(hearts->lifeList[4]->transform().localScale().x, 1.3f, 0.05f) << "the price: the last heart pulses";
+    EXPECT_NEAR(hearts->lifeList[3]->transform().localScale().x, 0, 1e-3);
 
-    seconds(0.8);
+    seconds(0.6);
     stopOn(0);  // red
     EXPECT_EQ(GameManager::drawingState, State::Reaction);
     EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX - 1) << "the cost is charged before the reaction";
     EXPECT_FALSE(logged("Red."));
-    seconds(1.0 + 0.1);
+    seconds(0.75);
+    EXPECT_FALSE(hearts->lifeList[4]->activeSelf()) << "the heart paid burst";
+    seconds(0.35);
     auto* look = apple->getComponent<ItemCommon>();
     EXPECT_EQ(look->currentSprite->color(), GameManager::colorConverter("brown")) << "the conversion is shown";
     EXPECT_TRUE(apple->findChild("Hit")->activeSelf()) << "the drawing is finished";
