@@ -100,6 +100,18 @@ def door(name, seed):
     save(svg, name)
 
 
+def doorway(name, seed):
+    """The opening her door leaves: a wooden frame around a passage that fades into dark."""
+    rnd = random.Random(seed)
+    w, h = 260, 540
+    svg = Svg(w, h)
+    wood(svg, rnd, 0, 0, w, h, "#3a2a1c", vertical=True, grain=10, knots=0)
+    svg.rect(14, 14, w - 28, h - 14, svg.linear([(0, "#0c0a08", 1), (0.7, "#050403", 1), (1, "#14100c", 1)]))
+    svg.rect(14, h - 60, w - 28, 46, svg.linear([(0, "#000000", 0), (1, "#2a2018", 0.8)]))
+    svg.rect(14, 14, w - 28, h - 14, "none", stroke="#1a120a", sw=6)
+    save(svg, name)
+
+
 def black_panel(name):
     svg = Svg(12, 12)
     svg.rect(0, 0, 12, 12, "#000000")
@@ -265,6 +277,7 @@ def world():
     table("World01/table", 102)
     chair("World01/chair", 103)
     door("World01/door", 104)
+    doorway("World01/doorway", 105)
     black_panel("World01/black")
     red_back("World01/red_back")
     girl_body("World01/girl_body")
