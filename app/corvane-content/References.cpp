@@ -315,8 +315,15 @@ private:
             report(cuts, i, 1, "no event " + cut.val01 + " with " + std::to_string(parameters) + " parameter(s)");
             return;
         }
-        if (cut.val01 == "goDeadScene" && !deadEnds_.count(cut.val02)) report(cuts, i, 2, "no dead end " + cut.val02);
-        if (cut.val01 == "showItemDetail") checkItem(cuts, i, 2, cut.val02);
+        // The arguments that name things of the pack.
+        const std::string& id = cut.val01;
+        if (id == "goDeadScene" && !deadEnds_.count(cut.val02)) report(cuts, i, 2, "no dead end " + cut.val02);
+        if (id == "showItemDetail" || id == "registCurrentColorToItem" || (id == "targetCurrentItem" && parameters == 2))
+            checkItem(cuts, i, 2, cut.val02);
+        if (scenes_.present && (id == "showRoomEvent" || id == "hideRoomEvent") && !scenes_.roomEventIds.count(cut.val02))
+            report(cuts, i, 2, "no room object carries event " + cut.val02);
+        if (scenes_.present && id == "targetCurrentItem" && parameters == 2 && !scenes_.objectNames.count(cut.val03))
+            report(cuts, i, 3, "no scene object " + cut.val03 + " to target");
     }
 
     void checkBranch(const Rows<CutInfoEntity>& cuts, std::size_t i, const Place& at) {

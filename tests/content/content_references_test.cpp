@@ -42,6 +42,7 @@ std::map<std::string, std::string> cleanPack() {
                   "pause,500,,,,1,\n"
                   "if,ITEM_NOT:apple,open,,,,\n"
                   "event,showItemDetail,apple,,,,\n"
+                  "event,showRoomEvent,dining_clock,,,1,\n"
                   "player_text,Hello.,,,,,\n"
                   "event,goDeadScene,dead_x,,,,\n";
     files[s + "Cut/d01/r01/event/open.csv"] = kCutHeader + "player_text,It opens.,,,,,\n";
@@ -113,6 +114,10 @@ TEST_F(ContentReferencesTest, EachBrokenNameIsReportedWhereItIsWritten) {
         {kCut, kCutHeader + "event,reloadMainScene,a,b,,,\n", kCut + ":2:7: no event reloadMainScene with 2 parameter(s)"},
         {kCut, kCutHeader + "event,goDeadScene,dead_y,,,,\n", kCut + ":2:19: no dead end dead_y"},
         {kCut, kCutHeader + "event,showItemDetail,pear,,,,\n", kCut + ":2:22: no item pear"},
+        {kCut, kCutHeader + "event,targetCurrentItem,pear,HitGirlHand,,,\n", kCut + ":2:25: no item pear"},
+        {kCut, kCutHeader + "event,targetCurrentItem,apple,HitNowhere,,,\n",
+         kCut + ":2:31: no scene object HitNowhere to target"},
+        {kCut, kCutHeader + "event,hideRoomEvent,nowhere,,,,\n", kCut + ":2:21: no room object carries event nowhere"},
         {kCut, kCutHeader + "bgm,nope,,,,,\n", kCut + ":2:5: no music Audio/BGM/nope"},
         {kCut, kCutHeader + "se,nope,,,,,\n", kCut + ":2:4: no sound Audio/SE/nope"},
         {kCut, kCutHeader + "image,nope,,,,,\n", kCut + ":2:7: no story image Textures/Story/nope"},
