@@ -116,6 +116,7 @@ private:
     struct Place {
         std::string cutFolder;  // "Cut/d01/r01/"; empty for the common folder
         int draw = 0;
+        int round = 0;  // 0 for the common folder
     };
 
     fs::path fileOf(const std::string& relative) const { return folder_ / (relative + ".csv"); }
@@ -190,7 +191,7 @@ private:
             report(index, row, 4, "no scenario list " + list);
             return;
         }
-        const Place place{"Cut/d" + twoDigits(day.day) + "/r" + twoDigits(day.round) + "/", 0};
+        const Place place{"Cut/d" + twoDigits(day.day) + "/r" + twoDigits(day.round) + "/", 0, day.round};
         std::set<std::string> scenarioIds;
         for (std::size_t i = 0; i < scenarios->records.size(); ++i) {
             const ScenarioEntitiy& s = scenarios->records[i];
@@ -255,7 +256,7 @@ private:
     }
 
     void walkCommon() {
-        const Place common{"", 0};
+        const Place common{"", 0, 0};
         for (const char* name : kCommonCutLists) {
             const std::string list = std::string("Cut/common/cut/") + name;
             if (!tableExists(list))
@@ -291,7 +292,7 @@ private:
             cut.type == CutInfoEntity::TYPE_OLD_TEXT) {
             return;
         } else if (cut.type == CutInfoEntity::TYPE_EVENT) {
-            checkEvent(cuts, i);
+            checkEvent(cuts, i, at);
         } else if (cut.type == CutInfoEntity::TYPE_BGM) {
             checkMusic(cuts, i, 1, cut.val01);
         } else if (cut.type == CutInfoEntity::TYPE_SE) {
@@ -308,7 +309,7 @@ private:
         }
     }
 
-    void checkEvent(const Rows<CutInfoEntity>& cuts, std::size_t i) {
+    void checkEvent(const Rows<CutInfoEntity>& cuts, std::size_t i, const Place& at) {
         const CutInfoEntity& cut = cuts.records[i];
         const int parameters = !cut.val03.empty() ? 2 : !cut.val02.empty() ? 1 : 0;
         if (!EventTable::shared().find(cut.val01, parameters)) {
@@ -318,6 +319,12 @@ private:
         // The arguments that name things of the pack.
         const std::string& id = cut.val01;
         if (id == "goDeadScene" && !deadEnds_.count(cut.val02)) report(cuts, i, 2, "no dead end " + cut.val02);
+        // The day card that follows shows the day saved here.
+        if (id == "saveDay" && at.round > 0)
+            if (const std::optional<int> day = parseScriptInt(cut.val02)) {
+                const std::string card = "Textures/Day/r" + twoDigits(at.round) + "_d" + twoDigits(*day);
+                if (!hasResource(card, ResourceKind::Image)) report(cuts, i, 2, "no day card " + card);
+            }
         if (id == "showItemDetail" || id == "registCurrentColorToItem" || (id == "targetCurrentItem" && parameters == 2))
             checkItem(cuts, i, 2, cut.val02);
         if (scenes_.present && (id == "showRoomEvent" || id == "hideRoomEvent") && !scenes_.roomEventIds.count(cut.val02))

@@ -32,7 +32,7 @@ std::map<std::string, std::string> cleanPack() {
     files[s + "Scenario/s1.csv"] = "id,title,cut,wiki,draw,color,move,progress\ns01,t,cut01,0,1,0,1,0\n";
     files[kCut] = kCutHeader +
                   "event,initDay01,,,,1,\n"
-                  "event,saveDay,1,,,1,\n"
+                  "event,saveDay,2,,,1,\n"
                   "event,targetCurrentItem,apple,HitGirlHand,,1,\n"
                   "bgm,track,,,,1,\n"
                   "bgm,stop,,,,1,\n"
@@ -64,6 +64,7 @@ std::map<std::string, std::string> cleanPack() {
     files["Templates/Items/ItemApple.json"] = "{}";
     files["Textures/Dead/dead_x.svg"] = "<svg/>";
     files["Textures/Story/pic.svg"] = "<svg/>";
+    files["Textures/Day/r01_d02.svg"] = "<svg/>";
     files["Audio/BGM/track.wav"] = "";
     files["Audio/SE/snd.wav"] = "";
     files["Scenes/MainScene.json"] =
@@ -112,6 +113,7 @@ TEST_F(ContentReferencesTest, EachBrokenNameIsReportedWhereItIsWritten) {
         {kCut, kCutHeader + "event,noSuchEvent,,,,,\n", kCut + ":2:7: no event noSuchEvent with 0 parameter(s)"},
         {kCut, kCutHeader + "event,saveDay,,,,,\n", kCut + ":2:7: no event saveDay with 0 parameter(s)"},
         {kCut, kCutHeader + "event,reloadMainScene,a,b,,,\n", kCut + ":2:7: no event reloadMainScene with 2 parameter(s)"},
+        {kCut, kCutHeader + "event,saveDay,3,,,,\n", kCut + ":2:15: no day card Textures/Day/r01_d03"},
         {kCut, kCutHeader + "event,goDeadScene,dead_y,,,,\n", kCut + ":2:19: no dead end dead_y"},
         {kCut, kCutHeader + "event,showItemDetail,pear,,,,\n", kCut + ":2:22: no item pear"},
         {kCut, kCutHeader + "event,targetCurrentItem,pear,HitGirlHand,,,\n", kCut + ":2:25: no item pear"},
