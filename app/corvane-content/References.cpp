@@ -249,8 +249,9 @@ private:
     void checkMemory(const Rows<FileContentEntity>& rows) {
         for (std::size_t i = 0; i < rows.records.size(); ++i) {
             const FileContentEntity& m = rows.records[i];
-            if (!m.image.empty() && !hasResource("Textures/Story/" + m.image, ResourceKind::Image))
-                report(rows, i, 8, "no story image Textures/Story/" + m.image);
+            // The dream script of the story scene shows its pictures from the wiki folder.
+            if (!m.image.empty() && !hasResource("Textures/Wiki/" + m.image, ResourceKind::Image))
+                report(rows, i, 8, "no picture Textures/Wiki/" + m.image);
             checkMusic(rows, i, 9, m.bgm);
         }
     }

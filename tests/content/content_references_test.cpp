@@ -20,6 +20,8 @@ const std::string kReactions = "Scenario_english/Cut/d01/r01/reaction/m01/reacti
 const std::string kReactionHeader = "id,memo,state,cond,item,color,position,result,flags,cut\n";
 const std::string kEvents = "Scenario_english/Cut/d01/r01/event/event.csv";
 const std::string kEventHeader = "eventId,round,step,flags,items,display,cut,set,memo\n";
+const std::string kMemory = "Scenario_english/Memory/round01_day01.csv";
+const std::string kMemoryHeader = "id,mode,pl,date,name,text,layout,effect,image,bgm,event\n";
 
 // A story of one day with a drawing, and everything it names.
 std::map<std::string, std::string> cleanPack() {
@@ -65,6 +67,8 @@ std::map<std::string, std::string> cleanPack() {
     files["Textures/Dead/dead_x.svg"] = "<svg/>";
     files["Textures/Story/pic.svg"] = "<svg/>";
     files["Textures/Day/r01_d02.svg"] = "<svg/>";
+    files["Textures/Wiki/dream.svg"] = "<svg/>";
+    files[s + "Memory/round01_day01.csv"] = kMemoryHeader + "m1,0,0,d,n,A dream.,,,dream,track,\n";
     files["Audio/BGM/track.wav"] = "";
     files["Audio/SE/snd.wav"] = "";
     files["Scenes/MainScene.json"] =
@@ -150,6 +154,8 @@ TEST_F(ContentReferencesTest, EachBrokenNameIsReportedWhereItIsWritten) {
         {"Textures/Item/apple_dessan.svg", "", s + "item.csv:2:13: no image Textures/Item/apple_dessan for item apple"},
         {"Templates/Items/ItemApple.json", "", s + "item.csv:2:34: no template Templates/Items/ItemApple for item apple"},
         {"Textures/Dead/dead_x.svg", "", s + "dead.csv:2:1: no image Textures/Dead/dead_x for this dead end"},
+        {kMemory, kMemoryHeader + "m1,0,0,d,n,A dream.,,,nightmare,track,\n", kMemory + ":2:23: no picture Textures/Wiki/nightmare"},
+        {kMemory, kMemoryHeader + "m1,0,0,d,n,A dream.,,,dream,hum,\n", kMemory + ":2:29: no music Audio/BGM/hum"},
     };
     for (const Case& c : cases) {
         std::map<std::string, std::string> files = cleanPack();
