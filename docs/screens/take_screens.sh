@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Plays the solved day-1 playthrough in English and Japanese and photographs it on the way: the
+# atelier with a message, a balloon over the picture and the open colour wheel. The title, day card
+# and dead-end pictures come from their own playthroughs. Usage: docs/screens/take_screens.sh [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build/dev}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen
+
+for lang in english japanese; do
+  short=${lang:0:2}; [ "$lang" = japanese ] && short=ja
+  script="$work/tour.$lang.txt"
+  # The playthroughs of every language run line for line alike, so the English anchors hold for all.
+  awk -v out="$root/docs/screens" -v l="$short" '
+    { print }
+    NR == 71 { print "wait 1.5"; print "screenshot " out "/balloon_" l ".png" }
+    NR == 97 { print "wait 2"; print "screenshot " out "/atelier_message_" l ".png" }
+    NR == 155 { print "screenshot " out "/roulette_open_" l ".png" }
+  ' "$root/tests/playthrough/day1_solved.$lang.txt" >"$script"
+  "$build/app/corvane" --headless --script "$script" --content "$root/content" --data-dir "$work/data-$lang" --lang "$lang"
+done
