@@ -179,15 +179,20 @@ def girl_head(name):
 
 
 def girl_arm(name, mirror):
-    """A sleeve and a small hand, hanging from the shoulder (the pivot is its top)."""
+    """A puffed sleeve narrowing to a white cuff and a small hand, hanging from the shoulder (the
+    pivot is its top)."""
     w, h = 80, 220
     svg = Svg(w, h)
 
     def draw():
-        svg.path("M14,0 Q40,-6 66,0 L60,160 Q40,170 22,160 Z", fill=svg.linear([(0, shade(DRESS, 1.1), 1), (1, shade(DRESS, 0.75), 1)]))
-        svg.rect(20, 150, 42, 16, COLLAR, rx=6)
-        svg.ellipse(41, 186, 20, 26, SKIN)
-        svg.path("M28,200 Q41,214 54,200", stroke=shade(SKIN, 0.75), sw=2)
+        svg.path("M16,4 Q40,-8 66,6 Q70,40 58,70 L52,152 Q40,160 28,152 L22,70 Q10,40 16,4 Z",
+                 fill=svg.linear([(0, shade(DRESS, 0.75), 1), (0.45, shade(DRESS, 1.12), 1), (1, shade(DRESS, 0.7), 1)],
+                                 user=(10, 0, 70, 0)))
+        svg.path("M24,60 Q40,70 58,60", stroke=shade(DRESS, 0.55), sw=3, opacity=0.7)
+        svg.rect(24, 146, 32, 14, COLLAR, rx=6)
+        svg.ellipse(40, 176, 14, 19, svg.radial([(0, shade(SKIN, 1.05), 1), (1, shade(SKIN, 0.85), 1)], 38, 170, 20))
+        svg.ellipse(29, 170, 5, 9, shade(SKIN, 0.95), rot=-20)
+        svg.path("M33,188 Q40,194 47,188", stroke=shade(SKIN, 0.7), sw=1.5)
 
     if mirror:
         svg.group(f"translate({w},0) scale(-1,1)", draw)
