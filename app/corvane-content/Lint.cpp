@@ -2,7 +2,6 @@
 #include "app/corvane-content/Lint.hpp"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -21,9 +20,6 @@ namespace fs = std::filesystem;
 using LangUtils::LANGUAGE;
 
 namespace {
-
-constexpr std::array<LANGUAGE, 6> kAllLanguages{LANGUAGE::JAPANESE, LANGUAGE::ENGLISH, LANGUAGE::RUSSIAN,
-                                                LANGUAGE::ZH_CN,    LANGUAGE::ZH_TW,   LANGUAGE::KOREA};
 
 std::vector<fs::path> csvFilesUnder(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -94,6 +90,12 @@ fs::path languageFileIn(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
+const std::vector<LANGUAGE>& allLanguages() {
+    static const std::vector<LANGUAGE> languages{LANGUAGE::JAPANESE, LANGUAGE::ENGLISH, LANGUAGE::RUSSIAN,
+                                                 LANGUAGE::ZH_CN,    LANGUAGE::ZH_TW,   LANGUAGE::KOREA};
+    return languages;
+}
+
 std::optional<std::string> readContentFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -108,12 +110,12 @@ LintReport lintContent(const fs::path& contentDir) {
     LintReport report;
     PreferenceStore prefs;  // the tool's own, in memory: nothing of the player's is touched
     PreferenceStore::install(&prefs);
-    for (LANGUAGE lang : kAllLanguages) {
+    for (LANGUAGE lang : allLanguages()) {
         const fs::path folder = contentDir / LangUtils::getScenarioFolder(lang);
         if (fs::is_directory(folder)) lintTables(folder, lang, report);
     }
     const fs::path langFolder = contentDir / "Lang" / "Common";
-    for (LANGUAGE lang : kAllLanguages) {
+    for (LANGUAGE lang : allLanguages()) {
         const fs::path file = languageFileIn(langFolder, LangUtils::getLangFileName(lang));
         const bool offered = std::find(GameDefine::LANG_LIST.begin(), GameDefine::LANG_LIST.end(), lang) !=
                              GameDefine::LANG_LIST.end();

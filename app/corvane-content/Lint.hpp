@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game/lang/LangUtils.hpp"
+
 namespace corvane::content {
+
+// Every language the game knows, in the order the tool reports on them.
+const std::vector<LangUtils::LANGUAGE>& allLanguages();
 
 struct LintReport {
     std::vector<std::string> errors;

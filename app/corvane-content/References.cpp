@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -18,12 +17,14 @@
 #include "game/core/IndexEntity.hpp"
 #include "game/core/ItemEntity.hpp"
 #include "game/core/PictureEntity.hpp"
+#include "game/core/PrefUtils.hpp"
 #include "game/core/ReactionEntity.hpp"
 #include "game/core/ScenarioEntitiy.hpp"
 #include "game/core/TableReader.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/items/ItemResources.hpp"
 #include "game/lang/LangUtils.hpp"
+#include "game/main/ScenarioDirector.hpp"
 #include "game/main/ScriptNumbers.hpp"
 
 namespace corvane::content {
@@ -32,9 +33,6 @@ namespace fs = std::filesystem;
 using LangUtils::LANGUAGE;
 
 namespace {
-
-constexpr std::array<LANGUAGE, 6> kAllLanguages{LANGUAGE::JAPANESE, LANGUAGE::ENGLISH, LANGUAGE::RUSSIAN,
-                                                LANGUAGE::ZH_CN,    LANGUAGE::ZH_TW,   LANGUAGE::KOREA};
 
 // The cut lists the game itself names in the common folder.
 constexpr std::array<const char*, 3> kCommonCutLists{"cut_common_noitem", "cut_no_reaction", "cut_common_dead"};
@@ -191,7 +189,10 @@ private:
             report(index, row, 4, "no scenario list " + list);
             return;
         }
-        const Place place{"Cut/d" + twoDigits(day.day) + "/r" + twoDigits(day.round) + "/", 0, day.round};
+        // The day's cut folder as the game builds it from the saved day and round.
+        PrefUtils::saveDay(day.day);
+        PrefUtils::saveRound(day.round);
+        const Place place{ScenarioDirector::getCurrentCutPath(), 0, day.round};
         std::set<std::string> scenarioIds;
         for (std::size_t i = 0; i < scenarios->records.size(); ++i) {
             const ScenarioEntitiy& s = scenarios->records[i];
@@ -380,7 +381,7 @@ private:
 void checkReferences(const fs::path& contentDir, std::vector<std::string>& errors) {
     const Resources resources(contentDir);
     const SceneContent scenes = readSceneContent(contentDir);
-    for (LANGUAGE lang : kAllLanguages)
+    for (LANGUAGE lang : allLanguages())
         if (fs::is_directory(contentDir / LangUtils::getScenarioFolder(lang)))
             StoryReferences(contentDir, lang, resources, scenes, errors).run();
     for (const std::string& row : EventTable::shared().duplicates())
