@@ -7,7 +7,6 @@
 #include "game/events/GirlWorldDay01.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/main/StatusPanel.hpp"
 
 namespace corvane {
 
@@ -20,14 +19,6 @@ void setBlackPicture(Eventer& e, bool shown) {
     GameObject* panel = e.girlWorld().gameObject().findChild(BLACK_PICTURE);
     if (!panel) throw EventError("the picture world has no BlackPicture");
     panel->setActive(shown);
-}
-
-void hideStatusPanel(Eventer& e) {
-    GameObject* panel = e.mc.statusPanel.get();
-    if (StatusPanel* status = panel ? panel->getComponent<StatusPanel>() : nullptr)
-        status->hide();
-    else if (panel)
-        panel->setActive(false);
 }
 
 enum class Colouring { Gray, Coloured };
@@ -62,7 +53,7 @@ void opening(EventTable& t) {
             if (Light* light = world->spotLight.get()) light->intensity = 0;
         e.mc.changeRoomPlayer();
         setBlackPicture(e, true);
-        hideStatusPanel(e);
+        e.hideStatusPanel();
     });
     t.add("girlWorld01_showBlackPicture", [](Eventer& e) { setBlackPicture(e, true); });
     t.add("girlWorld01_showGirl", [](Eventer& e) { setBlackPicture(e, false); });
@@ -73,7 +64,7 @@ void day01(EventTable& t) {
         GameManager::deleteAllItem();
         e.initCommon(WORLD_ID);
         setBlackPicture(e, false);
-        hideStatusPanel(e);
+        e.hideStatusPanel();
         colourGirl(e, Colouring::Gray);
         e.fire("cameraDown", {});
     });

@@ -68,6 +68,8 @@ public:
     // The most recent drawing of item `id` in this picture battle, or none.
     GameObject* getLatestItem(const std::string& id);
     void targetCurrentItem(const std::string& itemId, const std::string& itemPositionId);
+    // The status panel goes away while a set-up tells the story.
+    void hideStatusPanel();
     void zoomTappedRoomEvent();
     void resetCameraPosition();
     void goDeadScene(const std::string& deadId);

@@ -6,6 +6,7 @@
 #include "game/events/Eventer.hpp"
 #include "game/main/MagicDoor.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/StatusPanel.hpp"
 
 namespace corvane {
 
@@ -75,6 +76,14 @@ void Eventer::closeDoor(MagicDoor& toDoor) {
         .then(step::localRotateTo(leaf, closed, 0.3))
         .cb([this] { playSE(AudioDefine::SE_DOOR_CLOSE); })
         .resume();
+}
+
+void Eventer::hideStatusPanel() {
+    GameObject* panel = mc.statusPanel.get();
+    if (StatusPanel* status = panel ? panel->getComponent<StatusPanel>() : nullptr)
+        status->hide();
+    else if (panel)
+        panel->setActive(false);
 }
 
 void Eventer::zoomTappedRoomEvent() {

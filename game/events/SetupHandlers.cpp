@@ -4,7 +4,6 @@
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/main/MainController.hpp"
-#include "game/main/StatusPanel.hpp"
 
 namespace corvane {
 
@@ -42,14 +41,6 @@ void sceneSetups(EventTable& t) {
     });
 }
 
-void hideStatusPanel(Eventer& e) {
-    GameObject* panel = e.mc.statusPanel.get();
-    if (StatusPanel* status = panel ? panel->getComponent<StatusPanel>() : nullptr)
-        status->hide();
-    else if (panel)
-        panel->setActive(false);
-}
-
 // The ending's covered picture: cloth on, picture away, camera at its start, the last world.
 void pictureSetups(EventTable& t) {
     t.add("initPictureEnding", [](Eventer& e) {
@@ -61,7 +52,7 @@ void pictureSetups(EventTable& t) {
         e.mc.modeScenario();
         e.mc.loadGirlWorld("GirlWorld08");
         e.mc.changeRoomPlayer();
-        hideStatusPanel(e);
+        e.hideStatusPanel();
     });
 }
 
