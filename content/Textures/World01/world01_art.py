@@ -14,9 +14,9 @@ import random
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTURES = os.path.dirname(HERE)
 
-_spec = importlib.util.spec_from_file_location("house_art", os.path.join(TEXTURES, "House", "house_art.py"))
-house = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(house)
+_found = importlib.util.spec_from_file_location("house_art", os.path.join(TEXTURES, "House", "house_art.py"))
+house = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(house)
 Svg, shade, mix, wood, blotches, speckles = house.Svg, house.shade, house.mix, house.wood, house.blotches, house.speckles
 
 
