@@ -60,7 +60,8 @@ TEST(Fonts, FallbacksFillWhatTheFontLacksInOrder) {
 namespace corvane::test {
 namespace {
 
-// The game's own font mapping: every font the languages use has every character of its language.
+// The game's own font mapping: every font the languages use has every character of its language,
+// and Russian reads as proportional text in each.
 TEST(Fonts, ContentFontsCoverTheirLanguages) {
     ASSERT_NE(offscreenApp(), nullptr);
     Resources content(std::filesystem::path(CORVANE_SOURCE_DIR) / "content");
@@ -84,6 +85,15 @@ TEST(Fonts, ContentFontsCoverTheirLanguages) {
         auto face = fonts.face(c.font, 24);
         ASSERT_TRUE(face);
         for (char32_t ch : c.text) EXPECT_TRUE(face->hasGlyph(ch)) << "U+" << std::hex << static_cast<int>(ch);
+    }
+    // Russian is set proportionally, not in the full-width forms of the Japanese faces.
+    for (const char* font : {"Fonts/JKG-M_3", "Fonts/mplus-1p-regular", "Fonts/SCDream4"}) {
+        SCOPED_TRACE(font);
+        auto face = fonts.face(font, 24);
+        ASSERT_TRUE(face);
+        float width = 0;
+        for (char32_t ch : russian) width += face->advance(ch);
+        EXPECT_LT(width / static_cast<float>(russian.size()), 0.7f * 24);
     }
 }
 

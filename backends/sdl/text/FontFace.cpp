@@ -10,6 +10,16 @@
 namespace corvane::sdl {
 namespace {
 
+constexpr float kFullWidth = 0.95f;  // of the em: a full-width form
+
+// A lower-case letter of the alphabet `c` belongs to, for the alphabets that Japanese faces carry
+// at full width; none for every other character.
+char32_t alphabetReference(char32_t c) {
+    if (c >= 0x0400 && c <= 0x052F) return U'\u0430';  // Cyrillic a
+    if (c >= 0x0370 && c <= 0x03FF) return U'\u03B1';  // Greek alpha
+    return 0;
+}
+
 bool ensureTtf() {
     if (TTF_WasInit() > 0) return true;
     if (TTF_Init() == 0) return true;
@@ -47,10 +57,27 @@ FontFace::~FontFace() {
     for (TTF_Font* font : fonts_) TTF_CloseFont(font);
 }
 
+// Japanese faces carry Cyrillic and Greek only in the full-width forms of their character set,
+// which set a Russian line letter by letter; such a face gives the whole alphabet to a later face
+// that has it, so that a word is never drawn from two faces.
 int FontFace::fontFor(char32_t c) const {
+    auto it = faceFor_.find(c);
+    if (it != faceFor_.end()) return it->second;
+    std::vector<size_t> having;
     for (size_t i = 0; i < fonts_.size(); ++i)
-        if (TTF_GlyphIsProvided32(fonts_[i], c)) return static_cast<int>(i);
-    return 0;  // the primary's missing-glyph box
+        if (TTF_GlyphIsProvided32(fonts_[i], c)) having.push_back(i);
+    int chosen = having.empty() ? 0 : static_cast<int>(having.front());  // else the primary's box
+    if (const char32_t reference = alphabetReference(c); reference && having.size() > 1) {
+        auto fullWidth = [&](size_t i) {
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            if (TTF_GlyphMetrics32(fonts_[i], reference, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
+            return static_cast<float>(advance) >= kFullWidth * static_cast<float>(pixelSize_);
+        };
+        auto proportional = std::find_if(having.begin(), having.end(), [&](size_t i) { return !fullWidth(i); });
+        if (proportional != having.end()) chosen = static_cast<int>(*proportional);
+    }
+    faceFor_.emplace(c, chosen);
+    return chosen;
 }
 
 bool FontFace::hasGlyph(char32_t c) const {

@@ -55,6 +55,7 @@ private:
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     mutable std::unordered_map<char32_t, float> advances_;
+    mutable std::unordered_map<char32_t, int> faceFor_;  // index into fonts_
 };
 
 }  // namespace corvane::sdl
