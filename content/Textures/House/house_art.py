@@ -927,19 +927,19 @@ def atelier():
 
 
 def fruit_bowl(name, seed):
-    """A pewter bowl of wax fruit: pears, grapes and plums too perfect to eat, dust in their creases."""
+    """A pewter bowl of wax fruit gone grey under dust: pears, grapes and plums too perfect to eat."""
     rnd = random.Random(seed)
     w, h = 360, 240
     svg = Svg(w, h)
-    fruits = [("#8a9a3a", 70, 150, 46, 56), ("#6a2a4a", 150, 120, 40, 40), ("#b8882a", 230, 140, 50, 48),
-              ("#5a1a3a", 290, 160, 34, 34), ("#9aa040", 190, 90, 36, 44)]
+    fruits = [("#8a8a82", 70, 150, 46, 56), ("#5e5a5c", 150, 120, 40, 40), ("#9a968c", 230, 140, 50, 48),
+              ("#4e4a4c", 290, 160, 34, 34), ("#8e8e84", 190, 90, 36, 44)]
     for c, x, y, rx, ry in fruits:
         svg.ellipse(x, y, rx, ry, svg.radial([(0, shade(c, 1.5), 1), (0.6, c, 1), (1, shade(c, 0.5), 1)], x - rx * 0.3,
                                              y - ry * 0.3, max(rx, ry) * 1.2))
         svg.ellipse(x - rx * 0.35, y - ry * 0.4, rx * 0.18, ry * 0.12, "#ffffff", opacity=0.35)
     for _ in range(14):  # grapes
         gx, gy = rnd.uniform(100, 170), rnd.uniform(150, 190)
-        svg.ellipse(gx, gy, 13, 13, svg.radial([(0, "#7a6a9a", 1), (1, "#2a1a3a", 1)], gx - 4, gy - 4, 14))
+        svg.ellipse(gx, gy, 13, 13, svg.radial([(0, "#7a7678", 1), (1, "#2a282a", 1)], gx - 4, gy - 4, 14))
     speckles(svg, rnd, 40, 80, 280, 110, "#d8d0c0", 60, 1.4, 0.35)
     # the bowl
     svg.path(f"M20,170 Q{w / 2},{h + 40} {w - 20},170 Z", fill=svg.linear([(0, "#9a9a90", 1), (0.5, "#5a5a54", 1), (1, "#2a2a28", 1)]))
@@ -949,16 +949,17 @@ def fruit_bowl(name, seed):
 
 
 def apple(name, seed):
-    """The one real fruit in the house: a red apple with a leaf, bright against the grey wax."""
+    """The one real fruit in the house: an apple with a leaf, as grey as the wax around it; only its
+    sheen tells it apart. Its colour is the player's to choose."""
     w, h = 160, 170
     svg = Svg(w, h)
     cx, cy = w / 2, h * 0.58
     svg.path(f"M{cx},{cy - 50} C{cx + 30},{cy - 70} {cx + 72},{cy - 40} {cx + 66},{cy + 10} C{cx + 60},{cy + 60} {cx + 20},{cy + 72} "
              f"{cx},{cy + 60} C{cx - 20},{cy + 72} {cx - 60},{cy + 60} {cx - 66},{cy + 10} C{cx - 72},{cy - 40} {cx - 30},{cy - 70} {cx},{cy - 50} Z",
-             fill=svg.radial([(0, "#f05a40", 1), (0.55, "#b01c14", 1), (1, "#4a0806", 1)], cx - 22, cy - 18, 90))
+             fill=svg.radial([(0, "#c8c6c0", 1), (0.55, "#7e7c78", 1), (1, "#2e2d2c", 1)], cx - 22, cy - 18, 90))
     svg.ellipse(cx - 26, cy - 22, 14, 9, "#ffffff", opacity=0.45, rot=-30)
-    svg.path(f"M{cx},{cy - 48} Q{cx + 4},{cy - 70} {cx + 12},{cy - 84}", stroke="#4a3018", sw=6)
-    svg.path(f"M{cx + 8},{cy - 70} Q{cx + 40},{cy - 96} {cx + 56},{cy - 74} Q{cx + 30},{cy - 60} {cx + 8},{cy - 70} Z", fill="#4a7a2a")
+    svg.path(f"M{cx},{cy - 48} Q{cx + 4},{cy - 70} {cx + 12},{cy - 84}", stroke="#3e3a36", sw=6)
+    svg.path(f"M{cx + 8},{cy - 70} Q{cx + 40},{cy - 96} {cx + 56},{cy - 74} Q{cx + 30},{cy - 60} {cx + 8},{cy - 70} Z", fill="#5e625a")
     save(svg, name)
 
 
