@@ -18,17 +18,14 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 class MixerAudioDevice::Clip final : public AudioClip {
 public:
-    Clip(std::string name, double length, Mix_Chunk* chunk, std::shared_ptr<Liveness> liveness)
-        : AudioClip(std::move(name), length), chunk_(chunk), liveness_(std::move(liveness)) {}
-    // Freeing a chunk halts the channels that play it.
-    ~Clip() override {
-        if (liveness_->open) Mix_FreeChunk(chunk_);
-    }
+    Clip(std::string name, double length, Mix_Chunk* chunk) : AudioClip(std::move(name), length), chunk_(chunk) {}
+    // Freeing a chunk halts the channels that play it; once the mixer is closed it only frees the
+    // samples, which the clip still owns.
+    ~Clip() override { Mix_FreeChunk(chunk_); }
     Mix_Chunk* chunk() const { return chunk_; }
 
 private:
     Mix_Chunk* chunk_;
-    std::shared_ptr<Liveness> liveness_;
 };
 
 class MixerAudioDevice::Channel final : public AudioChannel {
@@ -108,7 +105,7 @@ std::shared_ptr<const AudioClip> MixerAudioDevice::loadClip(std::string_view pat
     }
     const double bytesPerSecond = double(frequency_) * outputChannels_ * bytesPerSample_;
     const double length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
-    return std::make_shared<Clip>(AudioClip::nameFromPath(path), length, chunk, liveness_);
+    return std::make_shared<Clip>(AudioClip::nameFromPath(path), length, chunk);
 }
 
 std::unique_ptr<AudioChannel> MixerAudioDevice::openChannel() { return std::make_unique<Channel>(*this, takeChannelId()); }
