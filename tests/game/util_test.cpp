@@ -24,6 +24,7 @@
 #include "game/util/SimpleCircleLayoutGroup.hpp"
 #include "game/util/TimeUtils.hpp"
 #include "game/util/TobelUtils.hpp"
+#include "tools/ScratchDir.hpp"
 
 namespace corvane {
 namespace {
@@ -33,7 +34,6 @@ namespace fs = std::filesystem;
 class CsvListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("corvane-csvlist-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::create_directories(root / "Tables");
         write("Tables/header_only.csv", "a,b,c\n");
         write("Tables/rows.csv", "h1,h2\r\nx,,y\r\n\"q,r\",s\n\nlast");
@@ -43,10 +43,10 @@ protected:
     }
     void TearDown() override {
         if (!previous.empty()) Resources::instance().setContentRoot(previous);
-        fs::remove_all(root);
     }
     void write(const std::string& rel, const std::string& text) { std::ofstream(root / rel, std::ios::binary) << text; }
-    fs::path root, previous;
+    ScratchDir scratch;  // one folder per test process: tests of this suite run side by side
+    fs::path root = scratch.path(), previous;
 };
 
 TEST_F(CsvListTest, ReadsRecordsAfterTheHeaderWithoutQuotingOrTrimming) {
