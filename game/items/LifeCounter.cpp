@@ -73,13 +73,15 @@ void LifeCounter::update(float dt) {
 
 void LifeCounter::subLifeAnime(int sub, float time) {
     subPoint = sub;
-    ctSubAnime.max = time / static_cast<float>(std::min(sub, GameManager::playerPower));
+    // At no life the step would be endless; one point per `time` instead.
+    ctSubAnime.max = time / static_cast<float>(std::max(1, std::min(sub, GameManager::playerPower)));
     LogUtils::info("ctSubAnime=" + std::to_string(ctSubAnime.max));
 }
 
 void LifeCounter::addLife(int add) {
     addPoint = add;
-    ctAddAnime.max = 1.0f / static_cast<float>(std::min(add, GameManager::playerPower));
+    // At no life the step would be endless and the cure never come: one point a second instead.
+    ctAddAnime.max = 1.0f / static_cast<float>(std::max(1, std::min(add, GameManager::playerPower)));
 }
 
 }  // namespace corvane

@@ -151,6 +151,16 @@ TEST_F(LifeGaugeTest, DamageAndCureArriveOnePointAtATime) {
     EXPECT_NEAR(counter->backImage->transform().localScale().x, 1, 1e-6);
 }
 
+TEST_F(LifeGaugeTest, ACureAtNoLifeStillArrives) {
+    makeGauge(0);
+    counter->addLife(2);  // one point a second
+    driver.advance(1.05);
+    EXPECT_EQ(GameManager::playerPower, 1);
+    driver.advance(1);
+    EXPECT_EQ(GameManager::playerPower, 2);
+    EXPECT_EQ(counter->lifeText->text, "2");
+}
+
 TEST_F(LifeGaugeTest, TheGaugeShowsLifeAsTextAndSize) {
     makeGauge(3);
     EXPECT_EQ(counter->lifeText->text, "3");
