@@ -21,14 +21,17 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/JsonDocument.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "engine/input/EventSystem.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/RuntimeInitializer.hpp"
+#include "game/front/SketchDialog.hpp"
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemDragDrop.hpp"
 #include "game/items/ItemListView.hpp"
 #include "game/items/LifeListView.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/MenuCmdPanel.hpp"
 #include "game/main/RoomEvent.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game_data_fixture.hpp"
@@ -44,11 +47,11 @@ const fs::path kContent = fs::path(CORVANE_SOURCE_DIR) / "content";
 const char* const kWiredTypes[] = {"MainController", "RoomObjectManager", "MenuCmdPanel", "MsgPanel",  "MsgBallon",
                                    "HomeTouch",      "LightManager",      "MagicDoor",    "EffectManager", "Picture",
                                    "DrawCmdPanel2",  "StatusPanel",       "ItemListView", "LifeListView",  "RoulettePanel",
-                                   "ItemDetailPanel", "PicutureTouch"};
+                                   "ItemDetailPanel", "PicutureTouch", "SketchDialog"};
 
-// Reference fields left empty on purpose: the sketch and option panels are components of the
-// settings screens, which place them in the scene when they come.
-const std::set<std::string> kUnwired{"MainController.otherDialog", "MainController.SettingDialog"};
+// Reference fields left empty on purpose: the option panel is a component of the settings
+// screens, which place it in the scene when they come.
+const std::set<std::string> kUnwired{"MainController.SettingDialog"};
 
 // Collects the names of a component's reference fields, touching nothing.
 class ReferenceNames final : public Reflector {
@@ -225,6 +228,27 @@ TEST_F(MainSceneContent, TheControllerStartsDayOneWithWhatItsHandlersLookUpByNam
     EXPECT_TRUE(mc.RoomObject->findChild("atrie_door_dining")->activeSelf());
     EXPECT_TRUE(mc.RoomObject->findChild("AtrieGirl")->activeSelf());
     EXPECT_FALSE(mc.RoomObject->findChild("AtriePlayer")->activeSelf());
+}
+
+TEST_F(MainSceneContent, TheSketchButtonShowsTheHeldItemsToLookAtAndItsCloseButtonShutsThePanel) {
+    MainController& mc = startMain(1);
+    PrefUtils::saveItemHave("apple", true);  // after the day's start, which empties the hands
+    ASSERT_TRUE(mc.menuCmdPanel && mc.menuCmdPanel->btnGallary);
+    auto* sketch = dynamic_cast<SketchDialog*>(mc.otherDialog.get());
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_FALSE(sketch->gameObject().activeSelf());
+
+    mc.menuCmdPanel->btnGallary->onClick.emit();  // the room panel is hidden while the story runs
+    driver.frames(1);
+    ASSERT_TRUE(sketch->gameObject().activeSelf());
+    EXPECT_EQ(sketch->titleText->text, "Sketch");
+    const auto rows = sketch->itemListView->contents->getComponentsInChildren<ItemDisp>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows[0]->gameObject().getComponent<ItemDragDrop>()->enabled()) << "only to look at";
+
+    ASSERT_TRUE(world.subsystem<EventSystem>().click(sketch->btnClose->gameObject()));
+    driver.frames(1);
+    EXPECT_FALSE(sketch->gameObject().activeSelf());
 }
 
 TEST_F(MainSceneContent, EachDoorsTapAreaIsWhereTheCameraLooksInItsRoom) {
