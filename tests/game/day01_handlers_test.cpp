@@ -16,9 +16,7 @@ class Day01HandlersTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        startMain();
-        tapStory();
-        tapStory();
+        startPastOpening();
         mc->loadGirlWorld("GirlWorld01");
         driver.frames(1);
     }

@@ -13,9 +13,7 @@ class CameraHandlersTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        startMain();
-        tapStory();
-        tapStory();
+        startPastOpening();
     }
     bool resumed() const { return panelText() == "Resumed"; }
 };

@@ -32,9 +32,7 @@ class EventDispatchTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        startMain();
-        tapStory();
-        tapStory();
+        startPastOpening();
         probeCalls.clear();
     }
     void play(std::vector<CutInfoEntity> list) {

@@ -13,9 +13,7 @@ class SharedHandlersTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        startMain();
-        tapStory();
-        tapStory();
+        startPastOpening();
     }
     // Plays the event as an automatic cut followed by a line that shows when the story goes on.
     void fire(const std::string& id, const std::string& a = "", const std::string& b = "") {

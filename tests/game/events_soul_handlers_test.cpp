@@ -14,9 +14,7 @@ class SoulHandlersTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        startMain();
-        tapStory();
-        tapStory();
+        startPastOpening();
         soul = mc->roomObjectManager->playerSoul.get();
     }
     void fire(const std::string& id) {

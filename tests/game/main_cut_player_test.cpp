@@ -17,9 +17,7 @@ class CutPlayerTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        startMain();
-        tapStory();  // the opening line ends the start list: reveal
-        tapStory();  // and clear
+        startPastOpening();
     }
 
     void play(std::vector<CutInfoEntity> list) {

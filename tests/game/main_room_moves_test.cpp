@@ -13,9 +13,7 @@ class RoomMovesTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        startMain();
-        tapStory();
-        tapStory();
+        startPastOpening();
     }
     // The atelier of saved day `day`, at room `room`, the camera placed there.
     void atelierOn(int day, const std::string& room) {

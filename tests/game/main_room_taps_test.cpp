@@ -15,9 +15,7 @@ protected:
     // Starts the main scene, reads the opening line through and shows the rooms' group, as the
     // day's set-up event would.
     void startInRooms() {
-        startMain();
-        tapStory();
-        tapStory();
+        startPastOpening();
         object("RoomObject/Rooms").setActive(true);
         // Put the clock and the shelf where the camera sees them beside the picture.
         object("RoomObject/Rooms/Clock").transform().setPosition({-3, -1, 0});

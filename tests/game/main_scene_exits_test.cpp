@@ -12,9 +12,7 @@ class SceneExitsTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        startMain();
-        tapStory();
-        tapStory();
+        startPastOpening();
     }
 };
 

@@ -77,6 +77,15 @@ protected:
         return *mc;
     }
 
+    // Loads the main scene and reads past the fixture's opening line (a tap to reveal it whole, one
+    // to clear it), so that its start list has ended and the rooms take taps.
+    MainController& startPastOpening() {
+        startMain();
+        tapStory();
+        tapStory();
+        return *mc;
+    }
+
     // The player's advancing tap.
     void tapStory() {
         mc->PlayButton->onClick.emit();
