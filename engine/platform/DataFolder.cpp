@@ -35,7 +35,7 @@ DataFolder DataFolder::resolve(const Environment& env, const std::filesystem::pa
         std::filesystem::path absolute = std::filesystem::absolute(overrideRoot, ec);
         return DataFolder(ec ? overrideRoot : absolute);
     }
-    // The base directory specification ignores relative values of XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is not a valid base directory and is ignored.
     if (auto xdg = env.get("XDG_DATA_HOME"); xdg && !xdg->empty() && xdg->front() == '/')
         return DataFolder(std::filesystem::path(*xdg) / kAppFolder);
     if (auto home = env.get("HOME"); home && !home->empty())
