@@ -4,9 +4,13 @@
 // requests a single frame.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 
 namespace corvane {
@@ -17,25 +21,39 @@ public:
 
     explicit FrameDemand(World& world) : world_(world) {}
 
-    void addSource(Source source) { sources_.push_back(std::move(source)); }
+    void addSource(Source source) { sources_.push_back({{}, false, std::move(source)}); }
+    // A source of a component: asked only while its object is active, dropped once it is destroyed.
+    void addSource(const Component& owner, std::function<bool()> busy) {
+        sources_.push_back({Ref<const Component>(&owner), true,
+                            [busy = std::move(busy)](const World&) { return busy(); }});
+    }
     // Asks for at least one more frame, e.g. after something changed outside the frame loop.
     void requestFrame() { requested_ = true; }
 
     // True when a frame was requested since the last one or some source is busy.
     bool needsFrames() const {
         if (requested_) return true;
-        for (const Source& s : sources_)
-            if (s(world_)) return true;
+        for (const Entry& e : sources_) {
+            if (e.owned && !(e.owner && e.owner->gameObject().activeInHierarchy())) continue;
+            if (e.busy(world_)) return true;
+        }
         return false;
     }
 
     void frame(World&, FramePhase phase) override {
-        if (phase == FramePhase::Input) requested_ = false;
+        if (phase != FramePhase::Input) return;
+        requested_ = false;
+        std::erase_if(sources_, [](const Entry& e) { return e.owned && !e.owner; });
     }
 
 private:
+    struct Entry {
+        Ref<const Component> owner;
+        bool owned;
+        Source busy;
+    };
     World& world_;
-    std::vector<Source> sources_;
+    std::vector<Entry> sources_;
     bool requested_ = false;
 };
 

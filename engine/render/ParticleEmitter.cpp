@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/FrameDemand.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflector.hpp"
 #include "engine/render/RenderList.hpp"
@@ -40,6 +41,7 @@ void ParticleEmitter::reflect(Reflector& r) {
 void ParticleEmitter::awake() {
     Drawable::awake();
     rng_ = static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed));
+    world().subsystem<FrameDemand>().addSource(*this, [this] { return isAlive(); });
 }
 
 void ParticleEmitter::onEnable() {

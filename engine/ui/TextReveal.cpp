@@ -1,5 +1,6 @@
 #include "engine/ui/TextReveal.hpp"
 
+#include "engine/core/FrameDemand.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflector.hpp"
 #include "engine/core/World.hpp"
@@ -21,6 +22,7 @@ void TextReveal::reflect(Reflector& r) {
 
 void TextReveal::awake() {
     if (!text) text = gameObject().getComponent<Text>();
+    world().subsystem<FrameDemand>().addSource(*this, [this] { return playing_; });
 }
 
 void TextReveal::play() {

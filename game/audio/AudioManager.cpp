@@ -44,8 +44,7 @@ void AudioManager::awake() {
             if (auto clip = device->loadClip(std::string(SE_PATH) + "/" + name)) _seDic[name] = std::move(clip);
 
     // The fade-out runs frame by frame; a platform that sleeps while idle must keep frames coming.
-    world().subsystem<FrameDemand>().addSource(
-        [self = Ref<AudioManager>(this)](const World&) { return self && self->_isFadeOut; });
+    world().subsystem<FrameDemand>().addSource(*this, [this] { return _isFadeOut; });
 }
 
 void AudioManager::onDestroy() {

@@ -9,10 +9,8 @@
 #include "engine/input/EventSystem.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/platform/ScreenCapture.hpp"
-#include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/tween/TweenRunner.hpp"
-#include "engine/ui/TextReveal.hpp"
 
 namespace corvane::sdl {
 namespace {
@@ -21,15 +19,12 @@ double secondsSince(std::uint64_t counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// What animates without input, as far as the engine's own services go.
+// What animates without input, as far as the engine's own services go (reveals and particles
+// say so themselves).
 bool engineAnimates(const World& world) {
     if (world.hasRunningRoutines()) return true;
     if (const auto* tweens = world.findSubsystem<TweenRunner>(); tweens && tweens->sequenceCount() > 0) return true;
     if (const auto* events = world.findSubsystem<EventSystem>(); events && events->isPointerDown()) return true;
-    for (const TextReveal* reveal : world.findObjectsOfType<TextReveal>())
-        if (reveal->isPlaying()) return true;
-    for (const ParticleEmitter* emitter : world.findObjectsOfType<ParticleEmitter>())
-        if (emitter->isAlive()) return true;
     return false;
 }
 
