@@ -3,6 +3,7 @@
 #include "engine/core/Reflector.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/ui/CanvasRegistry.hpp"
 #include "engine/ui/LayoutSystem.hpp"
 
 namespace corvane {
@@ -15,7 +16,10 @@ void Canvas::reflect(Reflector& r) {
     r.field("referenceResolution", referenceResolution);
 }
 
-void Canvas::awake() { world().subsystem<LayoutSystem>().enrol(*this); }
+void Canvas::awake() {
+    world().subsystem<LayoutSystem>();
+    world().subsystem<CanvasRegistry>().enrol(*this);
+}
 
 bool Canvas::isRoot() const {
     GameObject* parent = gameObject().parent();

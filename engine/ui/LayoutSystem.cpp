@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasRegistry.hpp"
 #include "engine/ui/LayoutController.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -36,12 +37,9 @@ float preferredSizeOf(const GameObject& object, Axis axis) {
     return uiFrameOf(object).rect.size[static_cast<int>(axis)];
 }
 
-void LayoutSystem::enrol(Canvas& canvas) { canvases_.emplace_back(&canvas); }
-
 void LayoutSystem::rebuildNow() {
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Entry> entries;
-    for (const Ref<Canvas>& canvas : canvases_)
+    for (Canvas* canvas : world_.subsystem<CanvasRegistry>().canvases())
         if (canvas->isActiveAndEnabled() && canvas->isRoot()) collect(canvas->gameObject(), entries);
     if (entries.empty()) return;
     for (Axis axis : {Axis::X, Axis::Y}) {

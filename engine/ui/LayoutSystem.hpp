@@ -1,30 +1,23 @@
 // The layout pass: every frame in the late phase, each active canvas is laid out through its
-// LayoutControllers (see LayoutController.hpp). Canvases create it and enrol when they wake, so the
-// pass never has to search the whole world for them.
+// LayoutControllers (see LayoutController.hpp). Canvases create it when they wake.
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 
 namespace corvane {
 
-class Canvas;
-
 class LayoutSystem : public Subsystem {
 public:
-    explicit LayoutSystem(World&) {}
+    explicit LayoutSystem(World& world) : world_(world) {}
 
     void frame(World&, FramePhase phase) override {
         if (phase == FramePhase::Late) rebuildNow();
     }
     // Lays out every active canvas at once (after building a list, before reading its sizes).
     void rebuildNow();
-    void enrol(Canvas& canvas);
 
 private:
-    std::vector<Ref<Canvas>> canvases_;  // in waking order; destroyed ones read as none
+    World& world_;
 };
 
 }  // namespace corvane

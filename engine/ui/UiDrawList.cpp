@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasRegistry.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectMask.hpp"
 
@@ -31,8 +32,9 @@ struct Walk {
 
 std::vector<UiDrawItem> collectUiDrawList(const World& world) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : world.findObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRoot() && c->gameObject().liveAndActiveInHierarchy()) canvases.push_back(c);
+    if (const auto* registry = world.findSubsystem<CanvasRegistry>())
+        for (Canvas* c : registry->canvases())
+            if (c->enabled() && c->isRoot() && c->gameObject().liveAndActiveInHierarchy()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UiDrawItem> out;
