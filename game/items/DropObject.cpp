@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/render/RenderRegistry.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/tween/Sequence.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -39,13 +40,14 @@ void DropObject::start() {
 
 ItemHost* DropObject::host() { return findItemHost(mainController.get()); }
 
+Camera* DropObject::findFrameCamera(World& world) {
+    for (Camera* camera : world.subsystem<RenderRegistry>().cameras())
+        if (camera->gameObject().activeInHierarchy() && camera->gameObject().name() == FRAME_CAMERA_NAME) return camera;
+    return nullptr;
+}
+
 Camera* DropObject::frameCamera() {
-    if (!frameCamera_)
-        for (Camera* camera : world().findObjectsOfType<Camera>())
-            if (camera->gameObject().name() == FRAME_CAMERA_NAME) {
-                frameCamera_ = camera;
-                break;
-            }
+    if (!frameCamera_) frameCamera_ = findFrameCamera(world());
     return frameCamera_.get();
 }
 

@@ -38,6 +38,8 @@ public:
 
     // The two rays for the screen point `posi`; on true `hit` is what the second one struck.
     bool isObjectHit(glm::vec2 posi, RaycastHit& hit);
+    // The active camera named FRAME_CAMERA_NAME, which films the picture world; none without one.
+    static Camera* findFrameCamera(World& world);
 
 protected:
     void start() override;

@@ -130,12 +130,6 @@ ItemDisp* inventoryRow(World& world, const std::string& itemId) {
     return nullptr;
 }
 
-Camera* frameCamera(World& world) {
-    for (Camera* camera : world.findObjectsOfType<Camera>())
-        if (camera->gameObject().name() == DropObject::FRAME_CAMERA_NAME) return camera;
-    return nullptr;
-}
-
 // The surface in the room that shows what `frame` films.
 GameObject* pictureSurface(World& world, const Camera& frame) {
     for (SpriteRenderer* sprite : world.findObjectsOfType<SpriteRenderer>())
@@ -163,7 +157,7 @@ std::string GameScriptHost::drag(const std::string& item, const std::string& tar
     GirlWorld* picture = mc ? mc->getGirlWorld() : nullptr;
     GameObject* spot = picture ? findBelow(picture->gameObject(), target) : world_.find(target);
     if (!spot) return "no picture-world object \"" + target + "\"";
-    Camera* frame = frameCamera(world_);
+    Camera* frame = DropObject::findFrameCamera(world_);
     Camera* main = Camera::main(world_);
     GameObject* surface = frame ? pictureSurface(world_, *frame) : nullptr;
     if (!frame || !main || !surface) return "no picture to drag onto (FrameCamera, main camera, surface)";
