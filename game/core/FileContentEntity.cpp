@@ -3,10 +3,20 @@
 
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/TableLoader.hpp"
 #include "game/lang/LangCustomUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
+
+std::string FileContentEntity::dayTableName(int round, int day) {
+    return "round0" + std::to_string(round) + "_day0" + std::to_string(day);
+}
+
+std::vector<FileContentEntity> FileContentEntity::loadMemoryTable(std::string_view name) {
+    return loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + "Memory/" + std::string(name))
+        .value_or(std::vector<FileContentEntity>{});
+}
 
 void FileContentEntity::createFromCsvToken(std::vector<std::string>& token) {
     requireFields(token, 11);

@@ -81,6 +81,8 @@ public:
     Ref<GameObject> BlackImage;
     Ref<SketchPanel> otherDialog;
     Ref<OptionPanel> SettingDialog;
+    // The header's button that opens the option panel.
+    Ref<Button> btnOption;
     Ref<AudioDialog> audioDialog;
     Ref<Image> roopMistImage;
 
