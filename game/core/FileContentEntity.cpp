@@ -3,9 +3,8 @@
 
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/LangCustomUtils.hpp"
 #include "game/core/TableLoader.hpp"
-#include "game/lang/LangCustomUtils.hpp"
-#include "game/util/TobelUtils.hpp"
 
 namespace corvane {
 
@@ -26,7 +25,7 @@ void FileContentEntity::createFromCsvToken(std::vector<std::string>& token) {
     pl = parseInt(token[2], 0);
     date = token[3];
     name = token[4];
-    text = TobelUtils::replaceNonBreakingSpace(newline(token[5]));
+    text = LangCustomUtils::replaceNonBreakingSpace(newline(token[5]));
     textLayout = token[6];
     effect = token[7];
     image = token[8];

@@ -20,8 +20,8 @@ void OtherDialog::reflect(Reflector& r) {
 void OtherDialog::awake() {
     using LangUtils::KEY;
     const std::pair<Button*, KEY> labels[] = {
-        {btnTitle.get(), KEY::OTHER_BTN_TITLE},  {btnSound.get(), KEY::OTHER_BTN_SOUND},
-        {btnGallary.get(), KEY::OTHER_BTN_GALLARY}, {btnLog.get(), KEY::OTHER_BTN_LOG},
+        {btnTitle.get(), KEY::OTHER_BTN_TITLE},        {btnSound.get(), KEY::OTHER_BTN_SOUND},
+        {btnGallary.get(), KEY::OTHER_BTN_GALLARY},    {btnLog.get(), KEY::OTHER_BTN_LOG},
         {btnDrawStop.get(), KEY::OTHER_BTN_DRAW_STOP}, {btnClose.get(), KEY::OTHER_BTN_CLOSE}};
     for (const auto& [button, key] : labels) {
         LangUtils::applyFont(button, LangUtils::FONTTYPE::SERIOUS);
@@ -29,8 +29,12 @@ void OtherDialog::awake() {
     }
 }
 
-void OtherDialog::show() { gameObject().setActive(true); }
-void OtherDialog::hide() { gameObject().setActive(false); }
+void OtherDialog::show() {
+    gameObject().setActive(true);
+}
+void OtherDialog::hide() {
+    gameObject().setActive(false);
+}
 
 void OtherDialog::setBtnDrawStop(bool enable) {
     if (Button* button = btnDrawStop.get()) button->gameObject().setActive(enable);
@@ -38,12 +42,18 @@ void OtherDialog::setBtnDrawStop(bool enable) {
 
 Button* OtherDialog::entry(Entry which) const {
     switch (which) {
-        case Entry::Title: return btnTitle.get();
-        case Entry::Sound: return btnSound.get();
-        case Entry::Gallary: return btnGallary.get();
-        case Entry::Log: return btnLog.get();
-        case Entry::DrawStop: return btnDrawStop.get();
-        case Entry::Close: return btnClose.get();
+        case Entry::Title:
+            return btnTitle.get();
+        case Entry::Sound:
+            return btnSound.get();
+        case Entry::Gallary:
+            return btnGallary.get();
+        case Entry::Log:
+            return btnLog.get();
+        case Entry::DrawStop:
+            return btnDrawStop.get();
+        case Entry::Close:
+            return btnClose.get();
     }
     return nullptr;
 }

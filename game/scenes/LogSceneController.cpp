@@ -6,9 +6,9 @@
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/scenes/StoryLogObject.hpp"
-#include "game/util/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -25,9 +25,12 @@ struct Label {
 };
 
 constexpr Label kLabels[] = {
-    {CutInfoEntity::TYPE_PLAYER_TEXT, "<Player>"}, {CutInfoEntity::TYPE_GIRL_TEXT, "<Girl>"},
-    {CutInfoEntity::TYPE_OLD_TEXT, "<Old>"},       {CutInfoEntity::TYPE_DREAM_TEXT, "<Dream>"},
-    {CutInfoEntity::TYPE_FRIEND_TEXT, "<Buyer>"},  {CutInfoEntity::TYPE_PICTURE_TEXT, "<Picture>"},
+    {CutInfoEntity::TYPE_PLAYER_TEXT, "<Player>"},
+    {CutInfoEntity::TYPE_GIRL_TEXT, "<Girl>"},
+    {CutInfoEntity::TYPE_OLD_TEXT, "<Old>"},
+    {CutInfoEntity::TYPE_DREAM_TEXT, "<Dream>"},
+    {CutInfoEntity::TYPE_FRIEND_TEXT, "<Buyer>"},
+    {CutInfoEntity::TYPE_PICTURE_TEXT, "<Picture>"},
     {"deadend", ""},
 };
 
@@ -85,7 +88,8 @@ void LogSceneController::createLog() {
         GameObject* row = instantiate(world(), storyLogTemplate, parent);
         StoryLogObject* log = row ? row->getComponent<StoryLogObject>() : nullptr;
         if (!log) {
-            LogUtils::error("LogSceneController: the row template " + storyLogTemplate + " has no StoryLogObject");
+            LogUtils::error("LogSceneController: the row template " + storyLogTemplate +
+                            " has no StoryLogObject");
             if (row) world().destroy(row);
             continue;
         }

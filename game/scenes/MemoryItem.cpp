@@ -52,13 +52,15 @@ void MemoryItem::update(float dt) {
         ctBure.update(dt);
         if (ctBure.isTimeout()) {
             ctBure.reset();
-            if (Text* t = msgText.get()) t->text = BlinkText::flicker(entity.text, kBureOneIn, kBureColor, random_);
+            if (Text* t = msgText.get())
+                t->text = BlinkText::flicker(entity.text, kBureOneIn, kBureColor, random_);
         }
     }
     if (!soundOnFlag) return;
     const RectTransform* rect = gameObject().getComponent<RectTransform>();
     if (!rect || rect->canvasPosition().y <= SOUND_START_Y) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(entity.bgm, AudioManager::BGM_FADE_SPEED_RATE_HIGH, true);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayBGM(entity.bgm, AudioManager::BGM_FADE_SPEED_RATE_HIGH, true);
     soundOnFlag = false;
 }
 

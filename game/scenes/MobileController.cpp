@@ -10,12 +10,12 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/LayoutSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/SceneHandOver.hpp"
 #include "game/scenes/MemoryItem.hpp"
-#include "game/util/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -58,8 +58,12 @@ void MobileController::reflect(Reflector& r) {
     r.field("memoryItemTemplate", memoryItemTemplate);
 }
 
-void MobileController::setFile(const std::string& f) { SceneHandOver::mobileFile = f; }
-void MobileController::setCloseButtonHide(bool hide) { SceneHandOver::mobileCloseButtonHide = hide; }
+void MobileController::setFile(const std::string& f) {
+    SceneHandOver::mobileFile = f;
+}
+void MobileController::setCloseButtonHide(bool hide) {
+    SceneHandOver::mobileCloseButtonHide = hide;
+}
 
 std::vector<FileContentEntity> MobileController::loadFileContent(const std::string& id) {
     return FileContentEntity::loadMemoryTable(id);
@@ -84,7 +88,8 @@ void MobileController::start() {
     if (debugFlag && !debugString.empty()) {
         std::vector<std::string_view> parts;
         std::string_view rest = debugString;
-        for (std::size_t dash; (dash = rest.find('-')) != std::string_view::npos; rest.remove_prefix(dash + 1))
+        for (std::size_t dash; (dash = rest.find('-')) != std::string_view::npos;
+             rest.remove_prefix(dash + 1))
             parts.push_back(rest.substr(0, dash));
         parts.push_back(rest);
         if (parts.size() == 3) {
@@ -148,7 +153,8 @@ void MobileController::showContentsList() {
         GameObject* row = instantiate(world(), memoryItemTemplate, parent);
         MemoryItem* item = row ? row->getComponent<MemoryItem>() : nullptr;
         if (!item) {
-            LogUtils::error("MobileController: the row template " + memoryItemTemplate + " has no MemoryItem");
+            LogUtils::error("MobileController: the row template " + memoryItemTemplate +
+                            " has no MemoryItem");
             if (row) world().destroy(row);
             continue;
         }

@@ -53,12 +53,13 @@ TEST(LogLines, SpeakerRunsShowTheirLabelOnce) {
          entries({{"old_text", "a"}, {"dream_text", "b"}, {"friend_text", "c"}, {"picture_text", "d"}}),
          {"<Old>", "<Dream>", "<Buyer>", "<Picture>"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(shownNames(LogSceneController::lines(c.log, 100)), c.names) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(shownNames(LogSceneController::lines(c.log, 100)), c.names) << c.what;
 }
 
 TEST(LogLines, ADeadEndAndALoadedFileShowTheirOwnLines) {
-    const std::vector<Line> lines =
-        LogSceneController::lines(entries({{"deadend", "\n--- DEAD END ---\n"}, {"debug_cut_file", "cut_d01_01"}}), 100);
+    const std::vector<Line> lines = LogSceneController::lines(
+        entries({{"deadend", "\n--- DEAD END ---\n"}, {"debug_cut_file", "cut_d01_01"}}), 100);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].msg, "\n--- DEAD END ---\n");
     EXPECT_EQ(lines[1].name, "<color=red>###Load File###</color>");
@@ -66,7 +67,7 @@ TEST(LogLines, ADeadEndAndALoadedFileShowTheirOwnLines) {
 }
 
 class LogScene : public ShippedScenesTest {
-protected:
+  protected:
     void SetUp() override {
         ShippedScenesTest::SetUp();
         startUp();

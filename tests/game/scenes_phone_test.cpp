@@ -30,8 +30,8 @@ TEST(PhoneThread, ProgressTwoShowsTheOlderDimmedAndJumpsToTheFirstCurrent) {
 }
 
 TEST(PhoneThread, PainterRowsAndRowsWithPlNeverShow) {
-    const std::vector<FileContentEntity> list = {message(1, "Painter"), message(1, "Client", 1), message(1, "Me"),
-                                                 message(0, "Painter")};
+    const std::vector<FileContentEntity> list = {message(1, "Painter"), message(1, "Client", 1),
+                                                 message(1, "Me"), message(0, "Painter")};
     const MobileController::Thread t = MobileController::thread(list, 9);
     ASSERT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(t.rows[0].index, 2u);
@@ -47,7 +47,7 @@ TEST(PhoneThread, TheHeaderNamesSenderAndDate) {
 }
 
 class PhoneScene : public ScratchScenesTest {
-protected:
+  protected:
     void SetUp() override {
         ScratchScenesTest::SetUp();
         useShippedScene("MobileScene");
@@ -64,7 +64,8 @@ protected:
         std::string csv = "id,mode,pl,date,name,text,textLayout,effect,image,bgm,eventId\n";
         for (int i = 1; i <= rows; ++i)
             csv += "m" + std::to_string(i) + "," + std::to_string(i == rows ? modeOfLast : 1) +
-                   ",0,10/04,Client,Message " + std::to_string(i) + " of a long thread that wraps onto a second line,,,,,\n";
+                   ",0,10/04,Client,Message " + std::to_string(i) +
+                   " of a long thread that wraps onto a second line,,,,,\n";
         write("Scenario_english/Memory/" + name + ".csv", csv);
     }
     std::vector<MemoryItem*> rows() {
