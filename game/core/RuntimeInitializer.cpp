@@ -5,11 +5,11 @@
 #include <locale>
 
 #include "engine/core/World.hpp"
-#include "game/util/LogUtils.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
+#include "game/util/LogUtils.hpp"
 
 namespace corvane::RuntimeInitializer {
 

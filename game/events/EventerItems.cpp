@@ -46,7 +46,8 @@ void Eventer::targetCurrentItem(const std::string& itemId, const std::string& it
     info.itemPositionId = itemPositionId;
     info.itemEntity = item;
     info.itemColorId.clear();
-    if (DrawingPort* side = drawing("the order of a targeted item")) side->setItemOrder(*object, GameDefine::ORDER_ITEM_PREVIEW);
+    if (DrawingPort* side = drawing("the order of a targeted item"))
+        side->setItemOrder(*object, GameDefine::ORDER_ITEM_PREVIEW);
     object->setActive(true);
     Transform& frame = frameCamera();
     const glm::vec3 p = object->transform().position();

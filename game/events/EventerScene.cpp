@@ -72,7 +72,8 @@ void Eventer::closeDoor(MagicDoor& toDoor) {
     Transform& cam = camera();
     const glm::vec3 closed = leaf.localEulerAngles();
     leaf.setLocalEulerAngles(DOOR_STANDING_OPEN);
-    seq().then(step::moveTo(cam, mc.getCurrentBaseCameraPosition(), 0.5, step::linear))
+    seq()
+        .then(step::moveTo(cam, mc.getCurrentBaseCameraPosition(), 0.5, step::linear))
         .then(step::localRotateTo(leaf, closed, 0.3))
         .cb([this] { playSE(AudioDefine::SE_DOOR_CLOSE); })
         .resume();

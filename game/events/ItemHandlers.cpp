@@ -45,9 +45,8 @@ void items(EventTable& t) {
     t.add("deleteTappedItemObject", [](Eventer& e) { tappedObject(e).setActive(false); });
     t.add("hideRoomEvent", [](Eventer& e, const std::string& s) { e.roomObjectManager().hideRoomEvent(s); });
     t.add("showRoomEvent", [](Eventer& e, const std::string& s) { e.roomObjectManager().showRoomEvent(s); });
-    t.add("registCurrentItemColor", [](Eventer& e) {
-        PrefUtils::saveItemSaveColor(drawnItem(e).id, e.mc.getCurrentDrawInfo().itemColorId);
-    });
+    t.add("registCurrentItemColor",
+          [](Eventer& e) { PrefUtils::saveItemSaveColor(drawnItem(e).id, e.mc.getCurrentDrawInfo().itemColorId); });
     t.add("registCurrentColorToItem", [](Eventer& e, const std::string& s) {
         PrefUtils::saveItemSaveColor(s, e.mc.getCurrentDrawInfo().itemColorId);
     });

@@ -42,26 +42,30 @@ void picture(EventTable& t) {
         DrawingPort& side = pictureSide(e, "appearPicture");
         Transform& set = required(side.getPictureSet(), "picture set").transform();
         set.setPosition(set.position() + glm::vec3{0, 1, 0});
-        e.seq().cb([&e] {
-                   if (DrawingPort* d = e.drawing("appearPicture")) d->appearPicture();
-               })
+        e.seq()
+            .cb([&e] {
+                if (DrawingPort* d = e.drawing("appearPicture")) d->appearPicture();
+            })
             .then(moveBy(set, {0, -1, 0}, 1))
             .resume();
     });
     t.add("removeCloth", [](Eventer& e) {
         GameObject& cloth = required(pictureSide(e, "removeCloth").getCloth(), "cloth");
-        e.seq().then(fadeTo(clothColor(cloth), 0, 1)).cb([&e] {
-                   if (DrawingPort* d = e.drawing("removeCloth")) d->removeCloth();
-               })
+        e.seq()
+            .then(fadeTo(clothColor(cloth), 0, 1))
+            .cb([&e] {
+                if (DrawingPort* d = e.drawing("removeCloth")) d->removeCloth();
+            })
             .resume();
     });
     t.add("addCloth", [](Eventer& e) {
         GameObject& cloth = required(pictureSide(e, "addCloth").getCloth(), "cloth");
         ColorTarget& colour = clothColor(cloth);
         colour.setColor(Color::white().withAlpha(0));
-        e.seq().cb([&e] {
-                   if (DrawingPort* d = e.drawing("addCloth")) d->addCloth();
-               })
+        e.seq()
+            .cb([&e] {
+                if (DrawingPort* d = e.drawing("addCloth")) d->addCloth();
+            })
             .then(fadeTo(colour, 1, 1))
             .resume();
     });
@@ -86,10 +90,12 @@ void drawnItems(EventTable& t) {
     });
     t.add("moveCurrentItemToHitCenter", [](Eventer& e) {
         const CurrentDrawInfo& info = e.mc.getCurrentDrawInfo();
-        if (!info.pictureItemObject || !info.hitObject) throw EventError("the drawing has no placed item or hit object");
+        if (!info.pictureItemObject || !info.hitObject)
+            throw EventError("the drawing has no placed item or hit object");
         e.seq().then(moveTo(info.pictureItemObject->transform(), info.hitObject->transform().position(), 0.5));
     });
-    t.add("targetCurrentItem", [](Eventer& e, const std::string& s, const std::string& u) { e.targetCurrentItem(s, u); });
+    t.add("targetCurrentItem",
+          [](Eventer& e, const std::string& s, const std::string& u) { e.targetCurrentItem(s, u); });
 }
 
 const EventRows pictures(picture);

@@ -101,7 +101,8 @@ void TitleController::start() {
     setInteractable(loadButton.get(), false);
     setButtonShown(chapterButton.get(), maxDay > 0);
 
-    LangUtils::applyLangForButton(loadButton.get(), TitleLook::continueLabel(day, gameClear, GameManager::startGameFlg));
+    LangUtils::applyLangForButton(loadButton.get(),
+                                  TitleLook::continueLabel(day, gameClear, GameManager::startGameFlg));
     LangUtils::applyButtonTextSizeIfLang(LangUtils::LANGUAGE::RUSSIAN, loadButton.get(), kRussianLoadLabelSize);
     LangUtils::applyLangForButton(optionButton.get(), KEY::TITLE_BTN_OPTION);
     LangUtils::applyLangForButton(chapterButton.get(), KEY::TITLE_BTN_CHAPTER);

@@ -3,12 +3,12 @@
 
 #include "engine/core/Reflector.hpp"
 #include "engine/core/World.hpp"
-#include "game/util/LogUtils.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -139,8 +139,9 @@ void MainController::startScene() {
 
     ScenarioDirector::loadCurrentScenario(PrefUtils::loadDay(), PrefUtils::loadRound());
     std::optional<CutList> list = ScenarioDirector::getCutListForSave(PrefUtils::loadEndScenario());
-    if (!list) throw StartError("no scenario to play for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
-                                std::to_string(PrefUtils::loadRound()));
+    if (!list)
+        throw StartError("no scenario to play for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
+                         std::to_string(PrefUtils::loadRound()));
     cutList = std::move(*list);
 
     createFloorRoomInfo();
@@ -172,9 +173,10 @@ void MainController::startScene() {
 void MainController::wireControls() {
     const Ref<MainController> self(this);
     auto connect = [&self](Button* button, void (MainController::*op)()) {
-        if (button) button->onClick.connect([self, op] {
-            if (self) (self.get()->*op)();
-        });
+        if (button)
+            button->onClick.connect([self, op] {
+                if (self) (self.get()->*op)();
+            });
     };
     connect(PlayButton.get(), &MainController::onMessagePanelClick);
     if (msgPanel) connect(msgPanel->gameObject().getComponent<Button>(), &MainController::onMessagePanelClick);

@@ -188,7 +188,8 @@ void MainController::drawPicture(bool init) {
 
     const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
     const PictureEntity* row =
-        scenario ? ScenarioDirector::getPictureEntity(PrefUtils::loadDay(), PrefUtils::loadRound(), scenario->draw) : nullptr;
+        scenario ? ScenarioDirector::getPictureEntity(PrefUtils::loadDay(), PrefUtils::loadRound(), scenario->draw)
+                 : nullptr;
     if (!row)
         LogUtils::error("no picture row for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
                         std::to_string(PrefUtils::loadRound()));
@@ -294,8 +295,9 @@ void MainController::drawColorNew(const std::string& colorId, int) {
 
     auto react = Sequence::create(&world());
     react->linkTo(this);
-    react->appendInterval(REACTION_DELAY_FIRST).appendInterval(REACTION_DELAY_SECOND).appendCallback(
-        [self = Ref<MainController>(this)] {
+    react->appendInterval(REACTION_DELAY_FIRST)
+        .appendInterval(REACTION_DELAY_SECOND)
+        .appendCallback([self = Ref<MainController>(this)] {
             if (!self) return;
             self->pauseDraw();
             const CurrentDrawInfo& info = self->currentDrawInfo;

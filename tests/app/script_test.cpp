@@ -45,12 +45,9 @@ TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
         const char* fragment;
     };
     const Case cases[] = {
-        {"wait 1\njump 3", 2, "unknown command \"jump\""},
-        {"wait soon", 1, "wait expects seconds"},
-        {"\n\ntap 1", 3, "wrong number of arguments"},
-        {"until scene Title", 1, "timeout"},
-        {"expect colour red", 1, "unknown condition"},
-        {"expect text A", 1, "takes 2"},
+        {"wait 1\njump 3", 2, "unknown command \"jump\""}, {"wait soon", 1, "wait expects seconds"},
+        {"\n\ntap 1", 3, "wrong number of arguments"},     {"until scene Title", 1, "timeout"},
+        {"expect colour red", 1, "unknown condition"},     {"expect text A", 1, "takes 2"},
         {"expect log \"open", 1, "unterminated quote"},
     };
     for (const Case& c : cases) {
@@ -72,7 +69,9 @@ public:
     void stepFrame() override { ++frames; }
     double frameDuration() const override { return 1.0 / 60.0; }
     std::string tap(double x, double y) override { return record("tap"); }
-    std::string press(const std::string& name) override { return name == "Missing" ? "no such button" : record("press"); }
+    std::string press(const std::string& name) override {
+        return name == "Missing" ? "no such button" : record("press");
+    }
     std::string tapObject(const std::string&) override { return record("tapobject"); }
     std::string drag(const std::string&, const std::string&) override { return record("drag"); }
     std::string screenshot(const std::string&) override { return record("screenshot"); }

@@ -53,8 +53,7 @@ TEST_F(CsvListTest, ReadsRecordsAfterTheHeaderWithoutQuotingOrTrimming) {
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(TobelUtils::loadCsvList("Tables/header_only"), Rows{});
     EXPECT_EQ(TobelUtils::loadCsvList("Tables/empty"), Rows{});
-    EXPECT_EQ(TobelUtils::loadCsvList("Tables/rows"),
-              (Rows{{"x", "", "y"}, {"\"q", "r\"", "s"}, {""}, {"last"}}));
+    EXPECT_EQ(TobelUtils::loadCsvList("Tables/rows"), (Rows{{"x", "", "y"}, {"\"q", "r\"", "s"}, {""}, {"last"}}));
 }
 
 TEST_F(CsvListTest, MissingResourceGivesAnEmptyListAndAnError) {
@@ -164,7 +163,8 @@ TEST(DialogTest, ConfirmRunsTheChosenActionThenHides) {
     GameObject* panel = world.createObject("Confirm");
     auto* confirm = panel->addComponent<ConfirmDialog>();
     std::string chosen;
-    confirm->setMessage("sure?", [&] { chosen += "ok"; }, [&] { chosen += "cancel"; });
+    confirm->setMessage(
+        "sure?", [&] { chosen += "ok"; }, [&] { chosen += "cancel"; });
     confirm->show();
     confirm->onClickCancelButton();
     EXPECT_EQ(chosen, "cancel");
