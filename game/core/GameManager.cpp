@@ -7,10 +7,10 @@
 #include "engine/platform/Platform.hpp"
 #include "game/core/ColorIds.hpp"
 #include "game/core/DebugDefine.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/TableLoader.hpp"
-#include "game/util/LogUtils.hpp"
-#include "game/util/TimeUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 
 namespace corvane::GameManager {
 

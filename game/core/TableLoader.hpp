@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/LogUtils.hpp"
 #include "game/core/TableReader.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 

@@ -7,8 +7,8 @@
 #include "game/events/Eventer.hpp"
 #include "game/events/GirlWorldDay01.hpp"
 #include "game/events/ProgressSteps.hpp"
+#include "game/main/EffectManager.hpp"
 #include "game/main/MainController.hpp"
-#include "game/scenes/EffectManager.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -2,10 +2,10 @@
 #include "game/events/Eventer.hpp"
 
 #include "game/audio/AudioManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScriptNumbers.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 

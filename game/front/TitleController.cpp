@@ -11,12 +11,12 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 #include "game/front/TitleLook.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/services/ServerUtils.hpp"
 #include "game/util/BlinkText.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/util/TimeUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -11,11 +11,11 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemHost.hpp"
 #include "game/items/ItemPicture.hpp"
 #include "game/items/ItemResources.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 

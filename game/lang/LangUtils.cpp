@@ -6,9 +6,9 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/resources/Resources.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangFile.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane::LangUtils {
 

@@ -2,9 +2,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane::LangUtils {
 

@@ -11,10 +11,10 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/util/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -8,6 +8,7 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/items/ItemDetailPanel.hpp"
 #include "game/items/ItemPicture.hpp"
@@ -18,7 +19,6 @@
 #include "game/main/Picture.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/StatusPanel.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 

@@ -3,8 +3,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/main/MainController.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 

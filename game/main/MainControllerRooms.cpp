@@ -4,10 +4,10 @@
 
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 

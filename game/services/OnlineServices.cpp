@@ -2,9 +2,9 @@
 
 #include "engine/platform/Platform.hpp"
 #include "engine/resources/Resources.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "game/services/RestObjectStore.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 

@@ -3,13 +3,13 @@
 // prompt, the play-record upload and push handling.
 #include <gtest/gtest.h>
 
+#include "game/core/TimeUtils.hpp"
 #include "game/front/InitController.hpp"
 #include "game/front/TitleController.hpp"
 #include "game/front/TitleLook.hpp"
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "game/services/OnlineServices.hpp"
 #include "game/services/ServerUtils.hpp"
-#include "game/util/TimeUtils.hpp"
 #include "scenes_fixture.hpp"
 #include "services/ServiceTestSupport.hpp"
 

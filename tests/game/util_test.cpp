@@ -17,12 +17,12 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/DebugDefine.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 #include "game/util/AlertDialog.hpp"
 #include "game/util/BlinkText.hpp"
 #include "game/util/ConfirmDialog.hpp"
 #include "game/util/GirlMeshColorSetting.hpp"
 #include "game/util/SimpleCircleLayoutGroup.hpp"
-#include "game/util/TimeUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 #include "tools/ScratchDir.hpp"
 

@@ -1,5 +1,5 @@
 // Start-up; see RuntimeInitializer.hpp.
-#include "game/core/RuntimeInitializer.hpp"
+#include "game/front/RuntimeInitializer.hpp"
 
 #include <clocale>
 #include <locale>
@@ -7,9 +7,9 @@
 #include "engine/core/World.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane::RuntimeInitializer {
 
