@@ -12,12 +12,12 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/core/PrefUtils.hpp"
 #include "game/core/LangCustomUtils.hpp"
+#include "game/core/LogUtils.hpp"
+#include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -78,9 +78,10 @@ void StoryController::start() {
         }
     }
     if (Button* b = tapArea.get()) b->onClick.connect([this] { nextStep(); });
-    if (Button* b = btnOption.get()) b->onClick.connect([this] {
-        if (OptionPanel* panel = otherDialog.get()) panel->show();
-    });
+    if (Button* b = btnOption.get())
+        b->onClick.connect([this] {
+            if (OptionPanel* panel = otherDialog.get()) panel->show();
+        });
 
     topicId = FileContentEntity::dayTableName(PrefUtils::loadRound(), PrefUtils::loadDay());
     listWiki = loadWikiFile(topicId);
