@@ -29,12 +29,8 @@ void OtherDialog::awake() {
     }
 }
 
-void OtherDialog::show() {
-    gameObject().setActive(true);
-}
-void OtherDialog::hide() {
-    gameObject().setActive(false);
-}
+void OtherDialog::show() { gameObject().setActive(true); }
+void OtherDialog::hide() { gameObject().setActive(false); }
 
 void OtherDialog::setBtnDrawStop(bool enable) {
     if (Button* button = btnDrawStop.get()) button->gameObject().setActive(enable);
@@ -42,18 +38,12 @@ void OtherDialog::setBtnDrawStop(bool enable) {
 
 Button* OtherDialog::entry(Entry which) const {
     switch (which) {
-        case Entry::Title:
-            return btnTitle.get();
-        case Entry::Sound:
-            return btnSound.get();
-        case Entry::Gallary:
-            return btnGallary.get();
-        case Entry::Log:
-            return btnLog.get();
-        case Entry::DrawStop:
-            return btnDrawStop.get();
-        case Entry::Close:
-            return btnClose.get();
+        case Entry::Title: return btnTitle.get();
+        case Entry::Sound: return btnSound.get();
+        case Entry::Gallary: return btnGallary.get();
+        case Entry::Log: return btnLog.get();
+        case Entry::DrawStop: return btnDrawStop.get();
+        case Entry::Close: return btnClose.get();
     }
     return nullptr;
 }

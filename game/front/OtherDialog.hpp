@@ -10,7 +10,7 @@ namespace corvane {
 
 class OtherDialog : public OptionPanel {
     CORVANE_COMPONENT(OtherDialog)
-  public:
+public:
     Ref<Button> btnTitle;
     Ref<Button> btnSound;
     Ref<Button> btnGallary;
@@ -25,7 +25,7 @@ class OtherDialog : public OptionPanel {
     void setBtnDrawStop(bool enable) override;
     Button* entry(Entry which) const override;
 
-  protected:
+protected:
     void awake() override;
 };
 

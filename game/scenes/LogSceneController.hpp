@@ -17,7 +17,7 @@ namespace corvane {
 
 class LogSceneController : public _BaseController {
     CORVANE_COMPONENT(LogSceneController)
-  public:
+public:
     static constexpr std::string_view SCENE_NAME = "LogScene";
 
     // One row as the screen shows it.
@@ -44,7 +44,7 @@ class LogSceneController : public _BaseController {
     void createLog();
     void goBack();
 
-  protected:
+protected:
     void start() override;
 };
 

@@ -52,8 +52,7 @@ void MemoryItem::update(float dt) {
         ctBure.update(dt);
         if (ctBure.isTimeout()) {
             ctBure.reset();
-            if (Text* t = msgText.get())
-                t->text = BlinkText::flicker(entity.text, kBureOneIn, kBureColor, random_);
+            if (Text* t = msgText.get()) t->text = BlinkText::flicker(entity.text, kBureOneIn, kBureColor, random_);
         }
     }
     if (!soundOnFlag) return;

@@ -14,7 +14,7 @@ namespace corvane {
 
 class MemoryItem : public Component {
     CORVANE_COMPONENT(MemoryItem)
-  public:
+public:
     // A message whose pivot rises above this canvas height starts its music.
     static constexpr float SOUND_START_Y = 500;
 
@@ -32,11 +32,11 @@ class MemoryItem : public Component {
     // Music only when `soundStartFlag` is set and the message names a track.
     void setContent(const FileContentEntity& e, bool soundStartFlag);
 
-  protected:
+protected:
     void awake() override;
     void update(float dt) override;
 
-  private:
+private:
     std::minstd_rand random_;
 };
 

@@ -58,12 +58,8 @@ void MobileController::reflect(Reflector& r) {
     r.field("memoryItemTemplate", memoryItemTemplate);
 }
 
-void MobileController::setFile(const std::string& f) {
-    SceneHandOver::mobileFile = f;
-}
-void MobileController::setCloseButtonHide(bool hide) {
-    SceneHandOver::mobileCloseButtonHide = hide;
-}
+void MobileController::setFile(const std::string& f) { SceneHandOver::mobileFile = f; }
+void MobileController::setCloseButtonHide(bool hide) { SceneHandOver::mobileCloseButtonHide = hide; }
 
 std::vector<FileContentEntity> MobileController::loadFileContent(const std::string& id) {
     return FileContentEntity::loadMemoryTable(id);
@@ -88,8 +84,7 @@ void MobileController::start() {
     if (debugFlag && !debugString.empty()) {
         std::vector<std::string_view> parts;
         std::string_view rest = debugString;
-        for (std::size_t dash; (dash = rest.find('-')) != std::string_view::npos;
-             rest.remove_prefix(dash + 1))
+        for (std::size_t dash; (dash = rest.find('-')) != std::string_view::npos; rest.remove_prefix(dash + 1))
             parts.push_back(rest.substr(0, dash));
         parts.push_back(rest);
         if (parts.size() == 3) {
@@ -153,8 +148,7 @@ void MobileController::showContentsList() {
         GameObject* row = instantiate(world(), memoryItemTemplate, parent);
         MemoryItem* item = row ? row->getComponent<MemoryItem>() : nullptr;
         if (!item) {
-            LogUtils::error("MobileController: the row template " + memoryItemTemplate +
-                            " has no MemoryItem");
+            LogUtils::error("MobileController: the row template " + memoryItemTemplate + " has no MemoryItem");
             if (row) world().destroy(row);
             continue;
         }
@@ -208,9 +202,9 @@ void MobileController::backScene() {
     if (screen_) screen_->kill();
     screen_ = Sequence::create(&world());
     screen_->linkTo(this);
-    screen_->appendCallback([this] { setActive(listView.get(), true); })
-        .appendInterval(kBlink)
-        .appendCallback([this] { setActive(listView.get(), false); });
+    screen_->appendCallback([this] { setActive(listView.get(), true); }).appendInterval(kBlink).appendCallback([this] {
+        setActive(listView.get(), false);
+    });
     if (GameObject* f = frame.get()) {
         screen_->append(tween::scale(f->transform(), glm::vec3(1, 2, 1), kFrameStep));
         screen_->append(tween::scale(f->transform(), glm::vec3(2, 2, 2), kFrameStep));

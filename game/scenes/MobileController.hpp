@@ -19,7 +19,7 @@ namespace corvane {
 
 class MobileController : public _BaseController {
     CORVANE_COMPONENT(MobileController)
-  public:
+public:
     static constexpr std::string_view SCENE_NAME = "MobileScene";
 
     // A message the phone shows: its place in the table, dimmed when older than the progress.
@@ -61,11 +61,11 @@ class MobileController : public _BaseController {
     void showContentsList();
     void backScene();
 
-  protected:
+protected:
     void start() override;
     void update(float dt) override;
 
-  private:
+private:
     void turnOn();
     bool scrolledToEnd() const;
     float contentHeight() const;

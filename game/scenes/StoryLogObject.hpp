@@ -8,13 +8,13 @@ namespace corvane {
 
 class StoryLogObject : public Component {
     CORVANE_COMPONENT(StoryLogObject)
-  public:
+public:
     Ref<Text> textName;
     Ref<Text> textMsg;
 
     void reflect(Reflector& r) override;
 
-  protected:
+protected:
     void awake() override;
 };
 

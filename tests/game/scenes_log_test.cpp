@@ -53,8 +53,7 @@ TEST(LogLines, SpeakerRunsShowTheirLabelOnce) {
          entries({{"old_text", "a"}, {"dream_text", "b"}, {"friend_text", "c"}, {"picture_text", "d"}}),
          {"<Old>", "<Dream>", "<Buyer>", "<Picture>"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(shownNames(LogSceneController::lines(c.log, 100)), c.names) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(shownNames(LogSceneController::lines(c.log, 100)), c.names) << c.what;
 }
 
 TEST(LogLines, ADeadEndAndALoadedFileShowTheirOwnLines) {
@@ -67,7 +66,7 @@ TEST(LogLines, ADeadEndAndALoadedFileShowTheirOwnLines) {
 }
 
 class LogScene : public ShippedScenesTest {
-  protected:
+protected:
     void SetUp() override {
         ShippedScenesTest::SetUp();
         startUp();

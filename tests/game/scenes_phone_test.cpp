@@ -30,8 +30,8 @@ TEST(PhoneThread, ProgressTwoShowsTheOlderDimmedAndJumpsToTheFirstCurrent) {
 }
 
 TEST(PhoneThread, PainterRowsAndRowsWithPlNeverShow) {
-    const std::vector<FileContentEntity> list = {message(1, "Painter"), message(1, "Client", 1),
-                                                 message(1, "Me"), message(0, "Painter")};
+    const std::vector<FileContentEntity> list = {message(1, "Painter"), message(1, "Client", 1), message(1, "Me"),
+                                                 message(0, "Painter")};
     const MobileController::Thread t = MobileController::thread(list, 9);
     ASSERT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(t.rows[0].index, 2u);
@@ -47,7 +47,7 @@ TEST(PhoneThread, TheHeaderNamesSenderAndDate) {
 }
 
 class PhoneScene : public ScratchScenesTest {
-  protected:
+protected:
     void SetUp() override {
         ScratchScenesTest::SetUp();
         useShippedScene("MobileScene");
