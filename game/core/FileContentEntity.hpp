@@ -9,7 +9,7 @@
 namespace corvane {
 
 class FileContentEntity : public Entity {
-  public:
+public:
     // The sender of rows that are not phone messages.
     static constexpr std::string_view NAME_PAINTER = "Painter";
 

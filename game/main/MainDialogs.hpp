@@ -10,7 +10,7 @@ namespace corvane {
 class Button;
 
 class OptionPanel : public Component {
-  public:
+public:
     // The panel's buttons, which its owner wires.
     enum class Entry { Title, Sound, Gallary, Log, DrawStop, Close };
 
@@ -23,7 +23,7 @@ class OptionPanel : public Component {
 };
 
 class SketchPanel : public Component {
-  public:
+public:
     virtual void show() = 0;
     virtual void hide() = 0;
 };

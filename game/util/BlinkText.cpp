@@ -9,9 +9,7 @@ namespace corvane {
 
 CORVANE_REGISTER_COMPONENT(BlinkText);
 
-void BlinkText::reflect(Reflector& r) {
-    r.field("max", max);
-}
+void BlinkText::reflect(Reflector& r) { r.field("max", max); }
 
 void BlinkText::awake() {
     targetText = gameObject().getComponent<Text>();
@@ -32,8 +30,7 @@ void BlinkText::update(float dt) {
     if (Text* t = targetText.get()) t->text = flicker(orgText, max, "#888888FF", random_);
 }
 
-std::string BlinkText::flicker(const std::string& text, int oneIn, std::string_view color,
-                               std::minstd_rand& random) {
+std::string BlinkText::flicker(const std::string& text, int oneIn, std::string_view color, std::minstd_rand& random) {
     std::string out;
     std::uniform_int_distribution<int> draw(0, std::max(oneIn, 1) - 1);
     auto it = text.begin();

@@ -13,14 +13,13 @@ namespace corvane {
 
 class BlinkText : public Component {
     CORVANE_COMPONENT(BlinkText)
-  public:
+public:
     void reflect(Reflector& r) override;
     // Captures the text as it is now and starts blinking; a second call does nothing.
     void startBlink();
     // `text` with about one character in `oneIn` (never a line feed) wrapped in the colour tag
     // `color` ("#888888FF"); characters are whole UTF-8 sequences.
-    static std::string flicker(const std::string& text, int oneIn, std::string_view color,
-                               std::minstd_rand& random);
+    static std::string flicker(const std::string& text, int oneIn, std::string_view color, std::minstd_rand& random);
 
     Ref<Text> targetText;
     int max = 30;
@@ -28,11 +27,11 @@ class BlinkText : public Component {
     std::string orgText;
     bool updateBlock = true;
 
-  protected:
+protected:
     void awake() override;
     void update(float dt) override;
 
-  private:
+private:
     std::minstd_rand random_;
 };
 
