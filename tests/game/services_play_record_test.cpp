@@ -56,7 +56,7 @@ protected:
         e.connectTimeoutMs = 1000;
         e.totalTimeoutMs = 400;
         world.subsystem<OnlineServices>().useStore(
-            std::make_unique<RestObjectStore>(e, world.subsystem<OnlineServices>().mainThreadPost()));
+            std::make_unique<RestObjectStore>(e, testing::curlFor(e), world.subsystem<OnlineServices>().mainThreadPost()));
     }
 
     static constexpr const char* kAppId = "app-5be0aa";
