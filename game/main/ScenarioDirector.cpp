@@ -2,7 +2,7 @@
 #include "game/main/ScenarioDirector.hpp"
 
 #include "game/core/GameManager.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane::ScenarioDirector {
 
