@@ -117,7 +117,8 @@ HttpResponse CurlTransport::perform(const HttpRequest& request) {
     }
     if (code != CURLE_OK) {
         bool tooLarge = sink.overflowed || code == CURLE_FILESIZE_EXCEEDED;
-        response.transportError = tooLarge ? "the reply is larger than " + std::to_string(options_.maxBodyBytes) + " bytes"
+        response.transportError = tooLarge
+                                      ? "the reply is larger than " + std::to_string(options_.maxBodyBytes) + " bytes"
                                   : errorText[0] ? std::string(errorText)
                                                  : std::string(curl_easy_strerror(code));
         response.body.clear();

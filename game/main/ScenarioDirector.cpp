@@ -54,8 +54,8 @@ std::optional<CutList> getCutListForSave(std::string_view endScenarioId) {
     bool found = false;
     CutList list = loadCutListFile(getCurrentCutPath() + "cut/" + currentScenario->cutId, &found);
     if (!found) {
-        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" +
-                        currentScenario->scenarioId + "\" cannot be read");
+        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" + currentScenario->scenarioId +
+                        "\" cannot be read");
         return std::nullopt;
     }
     return list;

@@ -6,8 +6,7 @@
 
 namespace corvane {
 
-RestObjectStore::RestObjectStore(RestEndpoint endpoint, std::unique_ptr<HttpTransport> transport,
-                                 MainThreadPost post)
+RestObjectStore::RestObjectStore(RestEndpoint endpoint, std::unique_ptr<HttpTransport> transport, MainThreadPost post)
     : endpoint_(std::move(endpoint)), transport_(std::move(transport)), post_(std::move(post)) {}
 
 RestObjectStore::RestObjectStore(RestEndpoint endpoint, MainThreadPost post)

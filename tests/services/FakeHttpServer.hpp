@@ -23,7 +23,7 @@ namespace corvane::testing {
 
 struct ReceivedRequest {
     std::string method;
-    std::string target;                         // path and query, as sent
+    std::string target;                          // path and query, as sent
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
 };
@@ -31,8 +31,8 @@ struct ReceivedRequest {
 struct CannedReply {
     int status = 200;
     std::string body;
-    bool hang = false;     // read the request, then never answer
-    bool endless = false;  // a body without a declared length that never ends
+    bool hang = false;              // read the request, then never answer
+    bool endless = false;           // a body without a declared length that never ends
     std::string extraHeaders = {};  // "Name: value\r\n" lines added to the head
 };
 
