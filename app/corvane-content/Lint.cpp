@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/lang/LangFile.hpp"
 #include "game/lang/LangUtils.hpp"
 
@@ -49,7 +50,7 @@ void lintTables(const fs::path& folder, LANGUAGE lang, LintReport& report) {
         }
         ++report.tables;
         ReadOptions options;
-        options.commonEvents = relative == "Cut/common/event/event.csv";
+        options.commonEvents = relative == ScenarioLayout::commonEventTable() + ".csv";
         KindResult result = readKind(*kind, shown, *text, options);
         std::vector<TableError> all = std::move(result.errors);
         all.insert(all.end(), result.findings.begin(), result.findings.end());
