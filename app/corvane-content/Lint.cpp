@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/corvane-content/LanguageTrees.hpp"
 #include "app/corvane-content/References.hpp"
 #include "app/corvane-content/TableKinds.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
@@ -123,6 +124,7 @@ LintReport lintContent(const fs::path& contentDir) {
         if (offered || fs::exists(file)) lintLanguageFile(file, report);
     }
     checkReferences(contentDir, report.errors);
+    checkLanguageTrees(contentDir, report.errors);
     PreferenceStore::install(nullptr);
     return report;
 }
