@@ -7,7 +7,7 @@
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/DebugDefine.hpp"
 #include "game/core/PrefUtils.hpp"
-#include "game/core/RuntimeInitializer.hpp"
+#include "game/front/RuntimeInitializer.hpp"
 #include "game/lang/LangUtils.hpp"
 
 namespace corvane::app {

@@ -5,7 +5,7 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

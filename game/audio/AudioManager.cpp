@@ -6,7 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/resources/Resources.hpp"
 #include "game/core/PrefUtils.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

@@ -8,7 +8,7 @@
 #include "game/core/TableLoader.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

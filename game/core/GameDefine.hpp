@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/lang/LangUtils.hpp"
+#include "game/core/LanguageId.hpp"
 
 namespace corvane::GameDefine {
 

@@ -10,8 +10,8 @@
 #include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
 #include "engine/platform/Platform.hpp"
-#include "game/util/LogUtils.hpp"
-#include "game/util/TimeUtils.hpp"
+#include "game/core/LogUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 
 namespace corvane::GameManager {
 

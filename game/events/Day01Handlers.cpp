@@ -8,7 +8,7 @@
 #include "game/events/GirlWorldDay01.hpp"
 #include "game/events/ProgressSteps.hpp"
 #include "game/main/MainController.hpp"
-#include "game/scenes/EffectManager.hpp"
+#include "game/main/EffectManager.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 #include "game/events/EventTable.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScriptNumbers.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

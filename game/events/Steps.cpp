@@ -3,7 +3,7 @@
 
 #include "game/events/Eventer.hpp"
 #include "game/main/MainController.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

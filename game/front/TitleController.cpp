@@ -16,7 +16,7 @@
 #include "game/services/ServerUtils.hpp"
 #include "game/util/BlinkText.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/util/TimeUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -15,7 +15,7 @@
 #include "game/items/ItemHost.hpp"
 #include "game/items/ItemPicture.hpp"
 #include "game/items/ItemResources.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

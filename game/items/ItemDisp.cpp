@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflector.hpp"
 #include "game/items/ItemDragDrop.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

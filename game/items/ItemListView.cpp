@@ -9,7 +9,7 @@
 #include "game/items/ItemDetailPanel.hpp"
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemHost.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

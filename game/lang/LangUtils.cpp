@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/resources/Resources.hpp"
 #include "game/core/GameDefine.hpp"

@@ -8,15 +8,14 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "game/core/LanguageId.hpp"
+
 namespace corvane {
 class Text;
 class Button;
 }  // namespace corvane
 
 namespace corvane::LangUtils {
-
-// The value is what the preference store keeps.
-enum class LANGUAGE : int { JAPANESE = 22, ENGLISH = 10, RUSSIAN = 30, ZH_CN = 40, ZH_TW = 41, KOREA = 23 };
 
 enum class FONTTYPE : int { CUTE = 100, SERIOUS = 200, PHONE = 300 };
 

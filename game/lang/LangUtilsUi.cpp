@@ -1,6 +1,6 @@
 // Texts, fonts and per-language sizes applied to interface elements; see LangUtils.hpp.
 #include "engine/core/GameObject.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/PrefUtils.hpp"

@@ -11,7 +11,7 @@
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/ScriptNumbers.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

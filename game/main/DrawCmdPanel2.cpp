@@ -9,7 +9,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/items/RoulettePanel.hpp"
 #include "game/main/MainController.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/RoomEvent.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

@@ -14,7 +14,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -18,7 +18,7 @@
 #include "game/main/Picture.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/StatusPanel.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

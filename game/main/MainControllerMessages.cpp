@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "game/main/MainController.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

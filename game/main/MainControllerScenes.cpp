@@ -2,7 +2,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/main/MainController.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 // The picture world in force, the single event sequence through which events hold the story, and
 // the drawing side.
 #include "game/main/MainController.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -2,7 +2,7 @@
 // picture's state and flags and what was drawn, where, in which colour.
 #include "game/core/PrefUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane::ScenarioDirector {
 

@@ -2,9 +2,9 @@
 #include "game/main/ScenarioDirector.hpp"
 
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane::ScenarioDirector {
 

@@ -11,7 +11,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/TableLoader.hpp"
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
 #include "game/util/SceneUtils.hpp"

@@ -15,11 +15,11 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

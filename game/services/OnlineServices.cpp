@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.hpp"
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "game/services/RestObjectStore.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

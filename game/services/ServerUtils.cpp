@@ -8,7 +8,7 @@
 #include "game/services/OnlineServices.hpp"
 #include "game/services/Redaction.hpp"
 #include "game/services/SystemLanguageNumber.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane::ServerUtils {

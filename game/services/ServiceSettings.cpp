@@ -8,7 +8,7 @@
 
 #include "engine/platform/Environment.hpp"
 #include "engine/resources/FileSystem.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 namespace {

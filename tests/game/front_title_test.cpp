@@ -9,7 +9,7 @@
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "game/services/OnlineServices.hpp"
 #include "game/services/ServerUtils.hpp"
-#include "game/util/TimeUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 #include "scenes_fixture.hpp"
 #include "services/ServiceTestSupport.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/PrefUtils.hpp"
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 #include "game/lang/LangFile.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game_data_fixture.hpp"

@@ -24,7 +24,7 @@
 #include "engine/input/EventSystem.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "game/core/PrefUtils.hpp"
-#include "game/core/RuntimeInitializer.hpp"
+#include "game/front/RuntimeInitializer.hpp"
 #include "game/front/SketchDialog.hpp"
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemDragDrop.hpp"

@@ -5,6 +5,7 @@
 #include "engine/core/FixedStepDriver.hpp"
 #include "engine/platform/testing/TestPlatform.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/lang/LangUtils.hpp"
 #include "game/services/ReviewController.hpp"
 #include "game/util/FadeManager.hpp"
 

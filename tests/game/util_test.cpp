@@ -22,7 +22,7 @@
 #include "game/util/ConfirmDialog.hpp"
 #include "game/util/GirlMeshColorSetting.hpp"
 #include "game/util/SimpleCircleLayoutGroup.hpp"
-#include "game/util/TimeUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 #include "tools/ScratchDir.hpp"
 
