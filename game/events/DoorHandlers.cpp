@@ -2,7 +2,7 @@
 // guest room's chair and window.
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -52,7 +52,7 @@ void doors(EventTable& t) {
         e.freeSeq().then(step::localRotateTo(leafOf(e, &RoomObjectManager::DoorAtrieToGuest), {0, 30, 0}, 0.1));
     });
     t.add("moveGuestRoomChair", [](Eventer& e) {
-        GameObject* chair = e.mc.getTmpTappedObject();
+        GameObject* chair = e.stage.getTmpTappedObject();
         if (!chair) throw EventError("no room object was tapped");
         e.freeSeq().then(step::rotateBy(chair->transform(), {0, 0, 20}, 0.3)).then(step::rotateBy(chair->transform(), {0, 0, -20}, 0.3));
     });

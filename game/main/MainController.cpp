@@ -13,6 +13,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
+#include "game/main/DrawCmdPanel2.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
@@ -93,9 +94,8 @@ void MainController::start() {
 void MainController::startScene() {
     if (MsgPanel* panel = msgPanel.get()) LangUtils::applyFont(panel->text.get(), LangUtils::FONTTYPE::SERIOUS);
 
-    eventer = InstalledMaker<EventDispatch>::make(*this);
+    eventer = EventDispatch::make(stage_);
     if (!eventer) LogUtils::error("no event host is installed: event cuts will fail");
-    drawing = InstalledMaker<DrawingPort>::make(*this);
 
     PrefUtils::saveGameClear(false);
     GameManager::startGameFlg = false;
@@ -104,7 +104,8 @@ void MainController::startScene() {
     if (menuCmdPanel) menuCmdPanel->hide();
     setActive(drawLifeCmdPanel.get(), false);
     if (msgPanel) msgPanel->show();
-    if (drawing) drawing->onMainSceneStart();
+    if (auto* panel = drawLifeCmdPanel ? drawLifeCmdPanel->getComponent<DrawCmdPanel2>() : nullptr)
+        panel->mainController = this;
 
     hidePhone(false);
     if (otherDialog) otherDialog->hide();
@@ -203,10 +204,7 @@ void MainController::update(float) {
     if (!current || GameManager::drawingState != GameManager::DrawingState::Watching) return;
     current->updateMainThread();
     if (!current->isGirlForceTurn()) return;
-    if (DrawingPort* side = drawingFor("the turn the picture world ended"))
-        side->endTurnByWorld(*current);
-    else
-        current->setGirlForceTurn(false);
+    endTurnByWorld(*current);
 }
 
 void MainController::setTouch(bool enable) {

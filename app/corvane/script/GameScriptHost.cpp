@@ -23,6 +23,9 @@
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemDragDrop.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/ScenarioDirector.hpp"
+#include "game/util/FadeManager.hpp"
+#include "game/util/SceneUtils.hpp"
 
 namespace corvane::script {
 namespace {
@@ -191,6 +194,15 @@ std::string GameScriptHost::screenshot(const std::string& file) {
     if (!renderer_) return "no renderer to take a screenshot with";
     renderer_->render(world_);
     if (!renderer_->capture(file)) return "could not write " + file;
+    return {};
+}
+
+std::string GameScriptHost::chapter(int day, int round) {
+    if (!ScenarioDirector::getIndexForDay(day, round))
+        return "no chapter of day " + std::to_string(day) + ", round " + std::to_string(round) + " in the index";
+    if (!FadeManager::Instance()) return "the game has not started (no scene fader)";
+    SceneUtils::startChapter(day, round);
+    stepFrame();
     return {};
 }
 

@@ -28,6 +28,8 @@ RunResult run(const std::vector<Command>& commands, ScriptHost& host) {
             error = host.drag(cmd.args[0], cmd.args[1]);
         } else if (cmd.verb == "screenshot") {
             error = host.screenshot(cmd.args[0]);
+        } else if (cmd.verb == "chapter") {
+            error = host.chapter(std::stoi(cmd.args[0]), std::stoi(cmd.args[1]));
         } else if (cmd.verb == "state") {
             error = host.writeState(cmd.args[0]);
         } else if (cmd.verb == "expect") {
