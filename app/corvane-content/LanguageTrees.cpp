@@ -105,7 +105,8 @@ void compareRows(const std::vector<KeyedRow>& reference, const std::string& refe
             ++j;
         } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
             const int line = j < m ? table[j].line : endLine;
-            errors.push_back(TableError{file, line, 1, "missing " + rowName(reference[i]) + " (" + there + ")"}.format());
+            errors.push_back(
+                TableError{file, line, 1, "missing " + rowName(reference[i]) + " (" + there + ")"}.format());
             ++i;
         } else {
             errors.push_back(

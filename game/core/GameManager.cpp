@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/platform/Platform.hpp"
 #include "game/core/ColorIds.hpp"
 #include "game/core/DebugDefine.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
-#include "engine/platform/Platform.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/core/TimeUtils.hpp"
 
 namespace corvane::GameManager {
@@ -44,10 +44,11 @@ void loadForce() {
 void loadItemEntity() { loadInto(listItem, GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::ITEM)); }
 
 void loadCommonEventEntity() {
-    loadInto(listCommonEvent, GameDefine::PATH_SCENARIO + ScenarioLayout::commonEventTable(), [](EventEntity& e, const CsvRow&) {
-        e.commonFlg = true;
-        return true;
-    });
+    loadInto(listCommonEvent, GameDefine::PATH_SCENARIO + ScenarioLayout::commonEventTable(),
+             [](EventEntity& e, const CsvRow&) {
+                 e.commonFlg = true;
+                 return true;
+             });
 }
 
 void loadDeadEntity() { loadInto(listDead, GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::DEAD)); }

@@ -29,7 +29,9 @@ std::string drawStartCutList(int day, int round, int draw) {
 // The table and its cut lists share one folder, so drawing 10 and later stay together too.
 std::string reactionFolder(int draw) { return "reaction/m" + twoDigits(draw) + "/"; }
 
-std::string reactionTable(int day, int round, int draw) { return cutFolder(day, round) + reactionFolder(draw) + "reaction"; }
+std::string reactionTable(int day, int round, int draw) {
+    return cutFolder(day, round) + reactionFolder(draw) + "reaction";
+}
 
 std::string reactionCutList(int day, int round, int draw, std::string_view cutId) {
     return cutFolder(day, round) + reactionFolder(draw) + std::string(cutId);

@@ -7,8 +7,8 @@
 #include "game/events/Eventer.hpp"
 #include "game/events/GirlWorldDay01.hpp"
 #include "game/events/ProgressSteps.hpp"
-#include "game/main/EventStage.hpp"
 #include "game/main/EffectManager.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -151,7 +151,8 @@ void atelier(EventTable& t) {
             .cb([&e] { girlJumpsTo(e, "Force"); })
             .then(rotateTo(camera, {0, 0, 0}, 0.5, linear));
         for (int i = 0; i < 5; ++i)
-            s.then(cameraAxisTo(e, Axis::X, home.x + 1, 0.05, linear)).then(cameraAxisTo(e, Axis::X, home.x, 0.05, linear));
+            s.then(cameraAxisTo(e, Axis::X, home.x + 1, 0.05, linear))
+                .then(cameraAxisTo(e, Axis::X, home.x, 0.05, linear));
         s.wait(0.1)
             .then(cameraAxisTo(e, Axis::Y, home.y - 1, 0.3, linear))
             .then(cameraAxisTo(e, Axis::Y, home.y, 0.1, linear))
@@ -266,7 +267,9 @@ void apple(EventTable& t) {
             .wait(1)
             .resume();
     });
-    t.add("girlWorld01_zoomAppleCut", [](Eventer& e) { e.seq().then(moveTo(e.camera(), {1.3f, -1, -5}, 0.5)).resume(); });
+    t.add("girlWorld01_zoomAppleCut", [](Eventer& e) {
+        e.seq().then(moveTo(e.camera(), {1.3f, -1, -5}, 0.5)).resume();
+    });
     t.add("girlWorld01_appleCut", [](Eventer& e) {
         GirlWorldDay01& world = day01World(e);
         girlOf(e).playAnime("Wait");

@@ -17,9 +17,7 @@ void drawContinue(Eventer& e, const std::string& s) {
 
 void drawing(EventTable& t) {
     for (const char* eventId : {"drawStart", "drawStartColor"})
-        t.add(eventId, [](Eventer& e) {
-            e.stage.drawPicture(true);
-        });
+        t.add(eventId, [](Eventer& e) { e.stage.drawPicture(true); });
     t.add("drawContinue", [](Eventer& e, const std::string& s) { drawContinue(e, s); });
     t.add("drawContinue", [](Eventer& e) { drawContinue(e, "clear"); });
     t.add("drawContinueClear", [](Eventer& e) { drawContinue(e, "clear"); });

@@ -1,11 +1,11 @@
 // The host's dispatch by (id, parameter count) and what handlers address.
 #include "game/events/Eventer.hpp"
 
+#include "engine/render/Camera.hpp"
 #include "game/audio/AudioManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/main/ScriptNumbers.hpp"
-#include "engine/render/Camera.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

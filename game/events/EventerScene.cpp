@@ -4,8 +4,8 @@
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/events/Eventer.hpp"
-#include "game/main/MagicDoor.hpp"
 #include "game/main/EventStage.hpp"
+#include "game/main/MagicDoor.hpp"
 
 namespace corvane {
 
@@ -69,7 +69,8 @@ void Eventer::closeDoor(MagicDoor& toDoor) {
     Transform& cam = camera();
     const glm::vec3 closed = leaf.localEulerAngles();
     leaf.setLocalEulerAngles(DOOR_STANDING_OPEN);
-    seq().then(step::moveTo(cam, stage.getCurrentBaseCameraPosition(), 0.5, step::linear))
+    seq()
+        .then(step::moveTo(cam, stage.getCurrentBaseCameraPosition(), 0.5, step::linear))
         .then(step::localRotateTo(leaf, closed, 0.3))
         .cb([this] { playSE(AudioDefine::SE_DOOR_CLOSE); })
         .resume();

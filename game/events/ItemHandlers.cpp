@@ -38,16 +38,13 @@ void items(EventTable& t) {
         if (!roomEvent) throw EventError("the tapped object is not a room event");
         showItemDetail(e, roomEvent->itemId);
     });
-    t.add("hideTappedItemDetail", [](Eventer& e) {
-        e.stage.hideItemDetail();
-    });
+    t.add("hideTappedItemDetail", [](Eventer& e) { e.stage.hideItemDetail(); });
     t.add("getTappedItemDetail", [](Eventer& e) { e.msgPanel().vanish(true); });
     t.add("deleteTappedItemObject", [](Eventer& e) { tappedObject(e).setActive(false); });
     t.add("hideRoomEvent", [](Eventer& e, const std::string& s) { e.roomObjectManager().hideRoomEvent(s); });
     t.add("showRoomEvent", [](Eventer& e, const std::string& s) { e.roomObjectManager().showRoomEvent(s); });
-    t.add("registCurrentItemColor", [](Eventer& e) {
-        PrefUtils::saveItemSaveColor(drawnItem(e).id, e.stage.getCurrentDrawInfo().itemColorId);
-    });
+    t.add("registCurrentItemColor",
+          [](Eventer& e) { PrefUtils::saveItemSaveColor(drawnItem(e).id, e.stage.getCurrentDrawInfo().itemColorId); });
     t.add("registCurrentColorToItem", [](Eventer& e, const std::string& s) {
         PrefUtils::saveItemSaveColor(s, e.stage.getCurrentDrawInfo().itemColorId);
     });

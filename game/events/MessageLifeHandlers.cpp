@@ -25,7 +25,8 @@ GameObject& playerSoul(Eventer& e) {
 void messages(EventTable& t) {
     t.add("clearMsgPanel", [](Eventer& e) { e.msgPanel().vanish(true); });
     t.add("unclearMsgPanel", [](Eventer& e) { e.msgPanel().vanish(false); });
-    t.add("setMsgPanelDuration", [](Eventer& e, const std::string& s) { e.msgPanel().setTextDuration(Eventer::toFloat(s)); });
+    t.add("setMsgPanelDuration",
+          [](Eventer& e, const std::string& s) { e.msgPanel().setTextDuration(Eventer::toFloat(s)); });
 }
 
 void life(EventTable& t) {
@@ -44,9 +45,7 @@ void life(EventTable& t) {
     });
     t.add("setLifeWithDamage", [](Eventer&, const std::string& s) { Eventer::toInt(s); });
     t.add("addWinCnt", [](Eventer&) { ScenarioDirector::addCurrentPictureInfoWinCnt(1); });
-    t.add("showLifeList", [](Eventer& e) {
-        e.stage.showLifeList();
-    });
+    t.add("showLifeList", [](Eventer& e) { e.stage.showLifeList(); });
 }
 
 void soul(EventTable& t) {

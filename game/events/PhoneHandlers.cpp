@@ -35,7 +35,8 @@ void phone(EventTable& t) {
         if (e.stage.menuCmdPanel()) e.stage.menuCmdPanel()->setWikiHilighted(true);
     });
     t.add("enableMenuPhone", [](Eventer& e) {
-        if (e.stage.menuCmdPanel() && e.stage.menuCmdPanel()->btnWiki) e.stage.menuCmdPanel()->btnWiki->gameObject().setActive(true);
+        if (e.stage.menuCmdPanel() && e.stage.menuCmdPanel()->btnWiki)
+            e.stage.menuCmdPanel()->btnWiki->gameObject().setActive(true);
     });
 }
 

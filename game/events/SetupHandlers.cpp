@@ -37,7 +37,9 @@ void sceneSetups(EventTable& t) {
     t.add("appearFromGuestRoom", [](Eventer& e) {
         Transform& camera = e.camera();
         camera.setPosition(cameraInitPosition + glm::vec3{0, 10, 0});
-        e.seq().then(moveTo(camera, cameraInitPosition + glm::vec3{0, -1, 0}, 1, linear)).then(moveTo(camera, cameraInitPosition, 0.5));
+        e.seq()
+            .then(moveTo(camera, cameraInitPosition + glm::vec3{0, -1, 0}, 1, linear))
+            .then(moveTo(camera, cameraInitPosition, 0.5));
     });
 }
 

@@ -1,9 +1,9 @@
 // Step notation over the engine's sequences and tweens.
 #include "game/events/Steps.hpp"
 
+#include "game/core/LogUtils.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/main/EventStage.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

@@ -6,12 +6,12 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/ScriptNumbers.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

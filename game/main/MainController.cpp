@@ -11,11 +11,11 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/DrawCmdPanel2.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -140,8 +140,9 @@ void MainController::startScene() {
 
     ScenarioDirector::loadCurrentScenario(PrefUtils::loadDay(), PrefUtils::loadRound());
     std::optional<CutList> list = ScenarioDirector::getCutListForSave(PrefUtils::loadEndScenario());
-    if (!list) throw StartError("no scenario to play for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
-                                std::to_string(PrefUtils::loadRound()));
+    if (!list)
+        throw StartError("no scenario to play for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
+                         std::to_string(PrefUtils::loadRound()));
     cutList = std::move(*list);
 
     createFloorRoomInfo();
@@ -173,9 +174,10 @@ void MainController::startScene() {
 void MainController::wireControls() {
     const Ref<MainController> self(this);
     auto connect = [&self](Button* button, void (MainController::*op)()) {
-        if (button) button->onClick.connect([self, op] {
-            if (self) (self.get()->*op)();
-        });
+        if (button)
+            button->onClick.connect([self, op] {
+                if (self) (self.get()->*op)();
+            });
     };
     connect(PlayButton.get(), &MainController::onMessagePanelClick);
     if (msgPanel) connect(msgPanel->gameObject().getComponent<Button>(), &MainController::onMessagePanelClick);

@@ -7,6 +7,7 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/items/ItemDetailPanel.hpp"
 #include "game/items/ItemPicture.hpp"
@@ -17,7 +18,6 @@
 #include "game/main/Picture.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/StatusPanel.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 
@@ -89,7 +89,8 @@ void MainController::drawPicture(bool init) {
 
     const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
     const PictureEntity* row =
-        scenario ? ScenarioDirector::getPictureEntity(PrefUtils::loadDay(), PrefUtils::loadRound(), scenario->draw) : nullptr;
+        scenario ? ScenarioDirector::getPictureEntity(PrefUtils::loadDay(), PrefUtils::loadRound(), scenario->draw)
+                 : nullptr;
     if (!row)
         LogUtils::error("no picture row for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
                         std::to_string(PrefUtils::loadRound()));
@@ -195,8 +196,9 @@ void MainController::drawColorNew(const std::string& colorId, int) {
 
     auto react = Sequence::create(&world());
     react->linkTo(this);
-    react->appendInterval(REACTION_DELAY_FIRST).appendInterval(REACTION_DELAY_SECOND).appendCallback(
-        [self = Ref<MainController>(this)] {
+    react->appendInterval(REACTION_DELAY_FIRST)
+        .appendInterval(REACTION_DELAY_SECOND)
+        .appendCallback([self = Ref<MainController>(this)] {
             if (!self) return;
             self->pauseDraw();
             const CurrentDrawInfo& info = self->currentDrawInfo;

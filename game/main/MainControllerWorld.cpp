@@ -1,6 +1,6 @@
 // The picture world in force and the single event sequence through which events hold the story.
-#include "game/main/MainController.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/main/MainController.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -57,8 +57,8 @@ std::optional<CutList> getCutListForSave(std::string_view endScenarioId) {
     CutList list = loadCutListFile(
         ScenarioLayout::scenarioCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentScenario->cutId), &found);
     if (!found) {
-        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" +
-                        currentScenario->scenarioId + "\" cannot be read");
+        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" + currentScenario->scenarioId +
+                        "\" cannot be read");
         return std::nullopt;
     }
     return list;

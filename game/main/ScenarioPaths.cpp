@@ -37,10 +37,9 @@ CutList loadCutListFile(std::string_view path, bool* found) {
     const std::optional<std::string> text = loadTableText(full);
     if (found) *found = text.has_value();
     if (!text) return {};
-    Table<CutInfoEntity> table =
-        readTable<CutInfoEntity>(full, *text, OnDataError::Stop, [continueCnt](CutInfoEntity& cut, const CsvTable::Row&) {
-            return cut.keepsForContinueCount(continueCnt);
-        });
+    Table<CutInfoEntity> table = readTable<CutInfoEntity>(
+        full, *text, OnDataError::Stop,
+        [continueCnt](CutInfoEntity& cut, const CsvTable::Row&) { return cut.keepsForContinueCount(continueCnt); });
     if (!table.ok()) {
         LogUtils::error(table.errors.front().format());
         if (found) *found = false;
@@ -54,7 +53,8 @@ CutList loadCutFileForDay(std::string_view cutId) {
 }
 
 CutList loadCutFileForDrawStart() {
-    return loadCutListFile(ScenarioLayout::drawStartCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw()));
+    return loadCutListFile(
+        ScenarioLayout::drawStartCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw()));
 }
 
 CutList loadReactionCutFileForDay(std::string_view cutId) {
@@ -77,7 +77,9 @@ CutList loadCommonEventCutListFile(std::string_view cutId) {
     return loadCutListFile(ScenarioLayout::commonFolder() + std::string(cutId));
 }
 
-std::vector<IndexEntity> loadIndexListFile() { return loadOrEmpty<IndexEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::INDEX)); }
+std::vector<IndexEntity> loadIndexListFile() {
+    return loadOrEmpty<IndexEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::INDEX));
+}
 
 std::vector<PictureEntity> loadPictureListFile() {
     return loadOrEmpty<PictureEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::PICTURE));
@@ -101,7 +103,9 @@ std::vector<ReactionEntity> loadReactionListFile() {
     return std::move(table.records);
 }
 
-std::vector<SoundEntity> loadSoundList() { return loadOrEmpty<SoundEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::SOUND)); }
+std::vector<SoundEntity> loadSoundList() {
+    return loadOrEmpty<SoundEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::SOUND));
+}
 
 std::vector<FlagEntity> parseFlag(std::string_view flagStr) { return corvane::parseFlag(flagStr); }
 

@@ -62,7 +62,8 @@ TEST_F(LanguageTreesTest, EachDifferenceIsReportedWhereItBelongs) {
     // Russian: a table of its own, no cut list, and a third track.
     write("Scenario_russian/extra.csv", "h\nx\n");
     std::filesystem::remove(dir / "Scenario_russian" / kCut);
-    write("Scenario_russian/" + kSound, "title,jp,org,sketch,bgm\nУтро,a,b,c,bgm_one\nУтро,a,b,c,bgm_two\nУтро,a,b,c,bgm_three\n");
+    write("Scenario_russian/" + kSound,
+          "title,jp,org,sketch,bgm\nУтро,a,b,c,bgm_one\nУтро,a,b,c,bgm_two\nУтро,a,b,c,bgm_three\n");
 
     const std::string english = "Scenario_english";
     EXPECT_EQ(check(), (std::vector<std::string>{
@@ -81,11 +82,12 @@ TEST_F(LanguageTreesTest, RowsMissingAtTheEndOrFromAnEmptyTableAreReportedAfterI
     write("Scenario_korea/" + kSound, "title,jp,org,sketch,bgm\n");
     write("Scenario_korea/" + kIndex, "id,day,round,title,scenarioId\nd0,0,1,아침,s0\nd1,1,1,아침,s1\n");
     const std::string english = "Scenario_english";
-    EXPECT_EQ(check(), (std::vector<std::string>{
-                           at("Scenario_korea", kIndex) + ":4:1: missing row \"d2\" (" + at(english, kIndex) + ":4)",
-                           at("Scenario_korea", kSound) + ":2:1: missing row \"bgm_one\" (" + at(english, kSound) + ":2)",
-                           at("Scenario_korea", kSound) + ":2:1: missing row \"bgm_two\" (" + at(english, kSound) + ":3)",
-                       }));
+    EXPECT_EQ(check(),
+              (std::vector<std::string>{
+                  at("Scenario_korea", kIndex) + ":4:1: missing row \"d2\" (" + at(english, kIndex) + ":4)",
+                  at("Scenario_korea", kSound) + ":2:1: missing row \"bgm_one\" (" + at(english, kSound) + ":2)",
+                  at("Scenario_korea", kSound) + ":2:1: missing row \"bgm_two\" (" + at(english, kSound) + ":3)",
+              }));
 }
 
 }  // namespace
