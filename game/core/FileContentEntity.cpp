@@ -4,16 +4,13 @@
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/LangCustomUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
 
 namespace corvane {
 
-std::string FileContentEntity::dayTableName(int round, int day) {
-    return "round0" + std::to_string(round) + "_day0" + std::to_string(day);
-}
-
 std::vector<FileContentEntity> FileContentEntity::loadMemoryTable(std::string_view name) {
-    return loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + "Memory/" + std::string(name))
+    return loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + ScenarioLayout::memoryTable(name))
         .value_or(std::vector<FileContentEntity>{});
 }
 

@@ -25,8 +25,6 @@ public:
     std::string bgm;
     std::string eventId;
 
-    // The memory table of a day: "round01_day03" for round 1, day 3.
-    static std::string dayTableName(int round, int day);
     // The memory table `name`, every row in order; empty (after logging why) when it cannot be read.
     static std::vector<FileContentEntity> loadMemoryTable(std::string_view name);
 

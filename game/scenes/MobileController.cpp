@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/SceneHandOver.hpp"
@@ -94,7 +95,7 @@ void MobileController::start() {
         }
     }
     if (SceneHandOver::mobileFile.empty()) {
-        memoryItemList = loadFileContent(FileContentEntity::dayTableName(round, day));
+        memoryItemList = loadFileContent(ScenarioLayout::memoryTableName(day, round));
     } else {
         mode = 1;
         memoryItemList = loadFileContent(SceneHandOver::mobileFile);

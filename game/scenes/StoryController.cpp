@@ -15,6 +15,7 @@
 #include "game/core/LangCustomUtils.hpp"
 #include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/FadeManager.hpp"
@@ -83,7 +84,7 @@ void StoryController::start() {
             if (OptionPanel* panel = otherDialog.get()) panel->show();
         });
 
-    topicId = FileContentEntity::dayTableName(PrefUtils::loadRound(), PrefUtils::loadDay());
+    topicId = ScenarioLayout::memoryTableName(PrefUtils::loadDay(), PrefUtils::loadRound());
     listWiki = loadWikiFile(topicId);
 
     if (Image* story = imgStory.get()) {
