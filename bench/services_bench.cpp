@@ -39,8 +39,8 @@ void BM_PostUserRecord(benchmark::State& state) {
         endpoint.applicationId = "bench-app";
         endpoint.restKey = "bench-key";
         OnlineServices& services = world.subsystem<OnlineServices>();
-        services.useStore(std::make_unique<RestObjectStore>(endpoint, std::make_unique<InstantServer>(),
-                                                            services.mainThreadPost()));
+        services.useStore(
+            std::make_unique<RestObjectStore>(endpoint, std::make_unique<InstantServer>(), services.mainThreadPost()));
         int sinceDrain = 0;
         for (auto _ : state) {
             ServerUtils::postUserRecord();

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/DebugDefine.hpp"
 #include "game/core/PrefUtils.hpp"
-#include "game/core/RuntimeInitializer.hpp"
+#include "game/front/RuntimeInitializer.hpp"
 #include "game/lang/LangUtils.hpp"
 
 namespace corvane::app {
@@ -32,7 +32,8 @@ std::unique_ptr<GameSession> GameSession::open(const Options& options, AudioDevi
     }
     Log::setThreshold(DebugDefine::LOG_LEVEL);
 
-    std::filesystem::path content = options.content.empty() ? std::filesystem::path(CORVANE_CONTENT_DIR) : options.content;
+    std::filesystem::path content =
+        options.content.empty() ? std::filesystem::path(CORVANE_CONTENT_DIR) : options.content;
     if (!Resources::instance().setContentRoot(content)) return nullptr;
 
     std::unique_ptr<GameSession> s(new GameSession);

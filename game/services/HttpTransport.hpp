@@ -8,14 +8,14 @@
 namespace corvane {
 
 struct HttpRequest {
-    std::string method;                // "GET", "POST", "PUT"
+    std::string method;  // "GET", "POST", "PUT"
     std::string url;
     std::vector<std::string> headers;  // "Name: value"
     std::string body;
 };
 
 struct HttpResponse {
-    long status = 0;                            // 0 when no response arrived
+    long status = 0;  // 0 when no response arrived
     std::string body;
     std::optional<std::string> transportError;  // connection, TLS or timeout failure
 };

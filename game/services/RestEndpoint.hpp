@@ -12,7 +12,7 @@ struct RestEndpoint {
     std::string restKey;        // secret: never logged
     long connectTimeoutMs = 5000;
     long totalTimeoutMs = 15000;
-    std::string caFile;         // trust anchors in PEM instead of the system's; empty: the system's
+    std::string caFile;  // trust anchors in PEM instead of the system's; empty: the system's
 
     // Why the endpoint cannot be used (no address, no id, keys over plain http to another
     // machine, ...); none when it can.

@@ -6,14 +6,13 @@
 
 namespace corvane {
 
-RestObjectStore::RestObjectStore(RestEndpoint endpoint, std::unique_ptr<HttpTransport> transport,
-                                 MainThreadPost post)
+RestObjectStore::RestObjectStore(RestEndpoint endpoint, std::unique_ptr<HttpTransport> transport, MainThreadPost post)
     : endpoint_(std::move(endpoint)), transport_(std::move(transport)), post_(std::move(post)) {}
 
 RestObjectStore::RestObjectStore(RestEndpoint endpoint, MainThreadPost post)
     : RestObjectStore(endpoint,
-                      std::make_unique<CurlTransport>(CurlTransportOptions{
-                          endpoint.connectTimeoutMs, endpoint.totalTimeoutMs, endpoint.caFile}),
+                      std::make_unique<CurlTransport>(
+                          CurlTransportOptions{endpoint.connectTimeoutMs, endpoint.totalTimeoutMs, endpoint.caFile}),
                       std::move(post)) {}
 
 RestObjectStore::~RestObjectStore() = default;

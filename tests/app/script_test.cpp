@@ -24,11 +24,12 @@ expect drawing Watching
 expect log "girl_text:Hi"
 screenshot out.png
 state out.json
+chapter 1 2
 )";
     auto parsed = parse(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
     auto& cmds = std::get<std::vector<Command>>(parsed);
-    ASSERT_EQ(cmds.size(), 14u);
+    ASSERT_EQ(cmds.size(), 15u);
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_DOUBLE_EQ(cmds[0].seconds, 2.5);
     EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"320", "568"}));
@@ -52,6 +53,9 @@ TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
         {"expect colour red", 1, "unknown condition"},
         {"expect text A", 1, "takes 2"},
         {"expect log \"open", 1, "unterminated quote"},
+        {"chapter 1", 1, "wrong number of arguments"},
+        {"chapter one 2", 1, "chapter expects a day and a round"},
+        {"chapter 1 2.5", 1, "chapter expects a day and a round"},
     };
     for (const Case& c : cases) {
         auto parsed = parse(c.text);
@@ -72,11 +76,14 @@ public:
     void stepFrame() override { ++frames; }
     double frameDuration() const override { return 1.0 / 60.0; }
     std::string tap(double x, double y) override { return record("tap"); }
-    std::string press(const std::string& name) override { return name == "Missing" ? "no such button" : record("press"); }
+    std::string press(const std::string& name) override {
+        return name == "Missing" ? "no such button" : record("press");
+    }
     std::string tapObject(const std::string&) override { return record("tapobject"); }
     std::string drag(const std::string&, const std::string&) override { return record("drag"); }
     std::string screenshot(const std::string&) override { return record("screenshot"); }
     std::string writeState(const std::string&) override { return record("state"); }
+    std::string chapter(int, int) override { return record("chapter"); }
     bool holds(const Condition& c, std::string& seen) override {
         seen = "frame " + std::to_string(frames);
         return c.verb == "scene" && frames >= readyAtFrame;

@@ -107,7 +107,9 @@ TEST(ServicesRestStore, FailuresBecomeErrorsThatNeverCarryTheKeys) {
     } cases[] = {
         {"malformed", {201, "{\"objectId\": "}, "malformed response"},
         {"server error", {500, R"({"code":1,"error":"boom"})"}, "HTTP 500 (code 1): boom"},
-        {"echoing server", {500, std::string(R"({"error":"bad key )") + kRestKey + " for " + kAppId + "\"}"}, "HTTP 500"},
+        {"echoing server",
+         {500, std::string(R"({"error":"bad key )") + kRestKey + " for " + kAppId + "\"}"},
+         "HTTP 500"},
         {"never answers", {0, "", true}, "timed out"},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,7 @@ namespace corvane::testing {
 
 struct ReceivedRequest {
     std::string method;
-    std::string target;                         // path and query, as sent
+    std::string target;                          // path and query, as sent
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
 };
@@ -158,9 +158,10 @@ inline void FakeHttpServer::handle(int fd) {
         hungFds_.push_back(fd);
         return;
     }
-    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Canned\r\n" +
-                       "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                       std::to_string(reply.body.size()) + "\r\n\r\n";
+    std::string head =
+        "HTTP/1.1 " + std::to_string(reply.status) + " Canned\r\n" +
+        "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " + std::to_string(reply.body.size()) +
+        "\r\n\r\n";
     std::string all = head + reply.body;
     for (size_t sent = 0; sent < all.size();) {
         ssize_t n = send(fd, all.data() + sent, all.size() - sent, MSG_NOSIGNAL);

@@ -26,6 +26,7 @@ public:
     std::string drag(const std::string& item, const std::string& target) override;
     std::string screenshot(const std::string& file) override;
     std::string writeState(const std::string& file) override;
+    std::string chapter(int day, int round) override;
     bool holds(const Condition& condition, std::string& seen) override;
 
     nlohmann::json state() const;
