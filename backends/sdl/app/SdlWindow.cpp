@@ -52,6 +52,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     }
     bool vsync = !w->offscreen_ && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync) SDL_GL_SetSwapInterval(0);
+    // A black frame at once, before shaders, content and sound are ready: the window shows
+    // something defined from its first moment.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(w->window_);
     Log::info(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return w;
