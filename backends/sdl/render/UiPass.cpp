@@ -81,7 +81,8 @@ void UiPass::drawImage(const Image& image, const UiDrawItem& item) {
     if (c.a * m.a <= 0) return;
     const GlTexture* texture = image.sprite.empty() ? &textures_.white() : textures_.get(image.sprite);
     if (!texture) return;
-    glm::vec2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    // Laid out by the picture's own size; its texture may be drawn smaller.
+    glm::vec2 size = image.sprite.empty() ? glm::vec2(1) : textures_.pixelSize(image.sprite).value_or(glm::vec2(1));
     Image::Placement placed = image.place(item.frame.rect, size);
     if (placed.area.size.x == 0 || placed.area.size.y == 0) return;
     glm::vec3 corners[4];
