@@ -22,6 +22,7 @@ public:
         r.body = R"({"updatedAt":"2024-01-01T00:00:00.000Z"})";
         return r;
     }
+    void cancel() override {}
 };
 
 void BM_PostUserRecord(benchmark::State& state) {

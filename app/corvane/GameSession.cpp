@@ -1,5 +1,6 @@
 #include "app/corvane/GameSession.hpp"
 
+#include "backends/net/CurlTransport.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
@@ -38,7 +39,9 @@ std::unique_ptr<GameSession> GameSession::open(const Options& options, AudioDevi
 
     std::unique_ptr<GameSession> s(new GameSession);
     DesktopEnvironment environment;
-    s->platform_ = std::make_unique<DesktopPlatform>(DataFolder::resolve(environment, options.dataDir));
+    s->platform_ = std::make_unique<DesktopPlatform>(
+        DataFolder::resolve(environment, options.dataDir),
+        [](const HttpTransportOptions& o) { return std::make_unique<CurlTransport>(o); });
     Platform::install(s->platform_.get());
     PreferenceStore::openInstance(s->platform_->dataFolder());
 

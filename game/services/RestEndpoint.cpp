@@ -46,4 +46,12 @@ std::optional<std::string> RestEndpoint::problem() const {
     return std::nullopt;
 }
 
+HttpTransportOptions transportOptions(const RestEndpoint& endpoint) {
+    HttpTransportOptions options;
+    options.connectTimeoutMs = endpoint.connectTimeoutMs;
+    options.totalTimeoutMs = endpoint.totalTimeoutMs;
+    options.caFile = endpoint.caFile;
+    return options;
+}
+
 }  // namespace corvane

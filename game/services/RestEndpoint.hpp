@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/HttpTransport.hpp"
+
 namespace corvane {
 
 struct RestEndpoint {
@@ -18,5 +20,8 @@ struct RestEndpoint {
     // machine, ...); none when it can.
     std::optional<std::string> problem() const;
 };
+
+// The transport settings that carry this endpoint's requests.
+HttpTransportOptions transportOptions(const RestEndpoint& endpoint);
 
 }  // namespace corvane

@@ -55,8 +55,8 @@ protected:
         e.restKey = kRestKey;
         e.connectTimeoutMs = 1000;
         e.totalTimeoutMs = 400;
-        world.subsystem<OnlineServices>().useStore(
-            std::make_unique<RestObjectStore>(e, world.subsystem<OnlineServices>().mainThreadPost()));
+        world.subsystem<OnlineServices>().useStore(std::make_unique<RestObjectStore>(
+            e, testing::curlFor(e), world.subsystem<OnlineServices>().mainThreadPost()));
     }
 
     static constexpr const char* kAppId = "app-5be0aa";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "backends/net/CurlTransport.hpp"
 #include "engine/platform/desktop/DesktopServices.hpp"
 #include "engine/resources/FileSystem.hpp"
 #include "game/core/DebugDefine.hpp"
@@ -43,6 +44,7 @@ protected:
         DebugDefine::LOG_LEVEL = LogLevel::Debug;  // "send success" is an info line
         ServerUtils::loadedScenarioId = nullptr;
         platform.device().platform = "Linux";
+        platform.httpTransports = [](const HttpTransportOptions& o) { return std::make_unique<CurlTransport>(o); };
         settings = ServiceSettings::load(DesktopEnvironment(), *FileSystem::disk());
         ASSERT_EQ(settings.backend, BackendKind::Rest);
         ASSERT_FALSE(settings.rest.problem()) << *settings.rest.problem();
