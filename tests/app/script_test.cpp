@@ -24,11 +24,12 @@ expect drawing Watching
 expect log "girl_text:Hi"
 screenshot out.png
 state out.json
+key Return
 )";
     auto parsed = parse(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
     auto& cmds = std::get<std::vector<Command>>(parsed);
-    ASSERT_EQ(cmds.size(), 14u);
+    ASSERT_EQ(cmds.size(), 15u);
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_DOUBLE_EQ(cmds[0].seconds, 2.5);
     EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"320", "568"}));
@@ -36,6 +37,7 @@ state out.json
     EXPECT_EQ(cmds[5].condition->args, (std::vector<std::string>{"MainScene"}));
     EXPECT_DOUBLE_EQ(cmds[5].seconds, 10);
     EXPECT_EQ(cmds[6].condition->args, (std::vector<std::string>{"MsgText", "Hello, \"you\""}));
+    EXPECT_EQ(cmds[14].args, (std::vector<std::string>{"Return"}));
 }
 
 TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
@@ -52,6 +54,8 @@ TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
         {"expect colour red", 1, "unknown condition"},
         {"expect text A", 1, "takes 2"},
         {"expect log \"open", 1, "unterminated quote"},
+        {"key Enter", 1, "key expects Space, Return, Escape"},
+        {"key", 1, "wrong number of arguments"},
     };
     for (const Case& c : cases) {
         auto parsed = parse(c.text);
@@ -75,6 +79,7 @@ public:
     std::string press(const std::string& name) override { return name == "Missing" ? "no such button" : record("press"); }
     std::string tapObject(const std::string&) override { return record("tapobject"); }
     std::string drag(const std::string&, const std::string&) override { return record("drag"); }
+    std::string key(const std::string&) override { return record("key"); }
     std::string screenshot(const std::string&) override { return record("screenshot"); }
     std::string writeState(const std::string&) override { return record("state"); }
     bool holds(const Condition& c, std::string& seen) override {
