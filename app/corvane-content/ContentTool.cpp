@@ -26,9 +26,9 @@ constexpr const char* kUsage =
 std::optional<LangUtils::LANGUAGE> languageFromArgument(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     if (auto lang = LangUtils::languageNamed(name)) return lang;
-    for (LangUtils::LANGUAGE lang : {LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::ENGLISH,
-                                     LangUtils::LANGUAGE::RUSSIAN, LangUtils::LANGUAGE::ZH_CN,
-                                     LangUtils::LANGUAGE::ZH_TW, LangUtils::LANGUAGE::KOREA}) {
+    for (LangUtils::LANGUAGE lang :
+         {LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::ENGLISH, LangUtils::LANGUAGE::RUSSIAN,
+          LangUtils::LANGUAGE::ZH_CN, LangUtils::LANGUAGE::ZH_TW, LangUtils::LANGUAGE::KOREA}) {
         std::string file = LangUtils::getLangFileName(lang);
         std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::toupper(c); });
         if (file == name) return lang;

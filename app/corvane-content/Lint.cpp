@@ -76,7 +76,8 @@ void lintLanguageFile(const fs::path& file, LintReport& report) {
                                     " given twice (first on line " + std::to_string(it->second) + ")");
     }
     for (std::string_view key : LangUtils::KEY_NAMES)
-        if (!firstLine.count(std::string(key))) report.errors.push_back(shown + ":1:1: key " + std::string(key) + " missing");
+        if (!firstLine.count(std::string(key)))
+            report.errors.push_back(shown + ":1:1: key " + std::string(key) + " missing");
 }
 
 // The file a text resource name resolves to, with the extensions tried in the resources' order.
@@ -117,8 +118,8 @@ LintReport lintContent(const fs::path& contentDir) {
     const fs::path langFolder = contentDir / "Lang" / "Common";
     for (LANGUAGE lang : allLanguages()) {
         const fs::path file = languageFileIn(langFolder, LangUtils::getLangFileName(lang));
-        const bool offered = std::find(GameDefine::LANG_LIST.begin(), GameDefine::LANG_LIST.end(), lang) !=
-                             GameDefine::LANG_LIST.end();
+        const bool offered =
+            std::find(GameDefine::LANG_LIST.begin(), GameDefine::LANG_LIST.end(), lang) != GameDefine::LANG_LIST.end();
         if (offered || fs::exists(file)) lintLanguageFile(file, report);
     }
     checkReferences(contentDir, report.errors);

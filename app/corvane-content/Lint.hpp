@@ -17,8 +17,8 @@ const std::vector<LangUtils::LANGUAGE>& allLanguages();
 
 struct LintReport {
     std::vector<std::string> errors;
-    int tables = 0;         // tables read with a record type
-    int otherTables = 0;    // tables of kinds the tool does not check
+    int tables = 0;       // tables read with a record type
+    int otherTables = 0;  // tables of kinds the tool does not check
     int languageFiles = 0;
 };
 

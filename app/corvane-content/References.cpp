@@ -62,7 +62,8 @@ struct SceneContent {
             if (const JsonValue* name = node.find("name"); name && name->isString())
                 objectNames.emplace(name->asString());
             if (const JsonValue* type = node.find("type"); type && type->asString() == "RoomEvent")
-                if (const JsonValue* id = node.find("eventId"); id && id->isString()) roomEventIds.emplace(id->asString());
+                if (const JsonValue* id = node.find("eventId"); id && id->isString())
+                    roomEventIds.emplace(id->asString());
         }
         for (const JsonValue& child : node.items()) collect(child);
     }
@@ -81,7 +82,8 @@ SceneContent readSceneContent(const fs::path& contentDir) {
             std::string error;
             // A file that does not parse is the scene tests' finding; its names are simply unknown here.
             if (!text) continue;
-            if (std::optional<JsonDocument> doc = JsonDocument::parse(std::move(*text), it->path().generic_string(), error))
+            if (std::optional<JsonDocument> doc =
+                    JsonDocument::parse(std::move(*text), it->path().generic_string(), error))
                 scenes.collect(doc->root());
         }
     }
@@ -128,12 +130,13 @@ private:
         Rows<Record> rows;
         rows.shown = file.generic_string();
         // Format errors are the table check's; a line in error is simply not followed here.
-        Table<Record> table = readTable<Record>(rows.shown, *text, OnDataError::Collect, [&](Record&, const CsvRow& row) {
-            std::vector<int> columns;
-            for (std::size_t c = 0; c < row.size(); ++c) columns.push_back(row.column(c));
-            rows.places.emplace_back(row.line(), std::move(columns));
-            return true;
-        });
+        Table<Record> table =
+            readTable<Record>(rows.shown, *text, OnDataError::Collect, [&](Record&, const CsvRow& row) {
+                std::vector<int> columns;
+                for (std::size_t c = 0; c < row.size(); ++c) columns.push_back(row.column(c));
+                rows.places.emplace_back(row.line(), std::move(columns));
+                return true;
+            });
         rows.records = std::move(table.records);
         return rows;
     }
@@ -157,7 +160,8 @@ private:
                 report(items, i, 2, "no image " + ItemResources::sketchImage(item.img) + " for item " + item.id);
             if (!item.pictureTemplate.empty() &&
                 !hasResource(ItemResources::pictureTemplate(item.pictureTemplate), ResourceKind::Text))
-                report(items, i, 9, "no template " + ItemResources::pictureTemplate(item.pictureTemplate) + " for item " + item.id);
+                report(items, i, 9,
+                       "no template " + ItemResources::pictureTemplate(item.pictureTemplate) + " for item " + item.id);
         }
     }
 
@@ -165,7 +169,8 @@ private:
         for (std::size_t i = 0; i < dead.records.size(); ++i) {
             deadEnds_.insert(dead.records[i].id);
             const std::string image = "Textures/Dead/" + dead.records[i].id;
-            if (!hasResource(image, ResourceKind::Image)) report(dead, i, 0, "no image " + image + " for this dead end");
+            if (!hasResource(image, ResourceKind::Image))
+                report(dead, i, 0, "no image " + image + " for this dead end");
         }
     }
 
@@ -176,7 +181,8 @@ private:
     template <class Record>
     void checkMusic(const Rows<Record>& rows, std::size_t record, std::size_t field, const std::string& track) {
         if (track.empty() || track == "stop") return;
-        if (!hasResource("Audio/BGM/" + track, ResourceKind::Audio)) report(rows, record, field, "no music Audio/BGM/" + track);
+        if (!hasResource("Audio/BGM/" + track, ResourceKind::Audio))
+            report(rows, record, field, "no music Audio/BGM/" + track);
     }
 
     // --- a day and round, from its index row ---
@@ -203,7 +209,8 @@ private:
             if (s.draw > 0) walkDrawing(day, *scenarios, i, at);
         }
         // The room objects read the day's events by plain decimal day and round.
-        const std::string events = "Cut/d0" + std::to_string(day.day) + "/r0" + std::to_string(day.round) + "/event/event";
+        const std::string events =
+            "Cut/d0" + std::to_string(day.day) + "/r0" + std::to_string(day.round) + "/event/event";
         if (const auto rows = load<EventEntity>(events)) checkRoomEvents(*rows, place, &scenarioIds);
         const std::string memory = "Memory/round0" + std::to_string(day.round) + "_day0" + std::to_string(day.day);
         if (const auto rows = load<FileContentEntity>(memory)) checkMemory(*rows);
@@ -211,9 +218,10 @@ private:
 
     void walkDrawing(const IndexEntity& day, const Rows<ScenarioEntitiy>& scenarios, std::size_t row, const Place& at) {
         followCutList(scenarios, row, 4, at.cutFolder + "draw/cut_draw" + twoDigits(at.draw), at);
-        const bool titled = pictures_ && std::any_of(pictures_->records.begin(), pictures_->records.end(), [&](const PictureEntity& p) {
-                                return p.day == day.day && p.round == day.round && p.drawMode == at.draw;
-                            });
+        const bool titled =
+            pictures_ && std::any_of(pictures_->records.begin(), pictures_->records.end(), [&](const PictureEntity& p) {
+                return p.day == day.day && p.round == day.round && p.drawMode == at.draw;
+            });
         if (!titled)
             report(scenarios, row, 4,
                    "no picture row for day " + std::to_string(day.day) + ", round " + std::to_string(day.round) +
@@ -298,9 +306,11 @@ private:
         } else if (cut.type == CutInfoEntity::TYPE_BGM) {
             checkMusic(cuts, i, 1, cut.val01);
         } else if (cut.type == CutInfoEntity::TYPE_SE) {
-            if (!hasResource("Audio/SE/" + cut.val01, ResourceKind::Audio)) report(cuts, i, 1, "no sound Audio/SE/" + cut.val01);
+            if (!hasResource("Audio/SE/" + cut.val01, ResourceKind::Audio))
+                report(cuts, i, 1, "no sound Audio/SE/" + cut.val01);
         } else if (cut.type == CutInfoEntity::TYPE_PAUSE) {
-            if (!parseScriptInt(cut.val01)) report(cuts, i, 1, "a pause needs whole milliseconds, found " + quoteField(cut.val01));
+            if (!parseScriptInt(cut.val01))
+                report(cuts, i, 1, "a pause needs whole milliseconds, found " + quoteField(cut.val01));
         } else if (cut.type == CutInfoEntity::TYPE_STORYIMAGE) {
             if (cut.val01 != "close" && !hasResource("Textures/Story/" + cut.val01, ResourceKind::Image))
                 report(cuts, i, 1, "no story image Textures/Story/" + cut.val01);
@@ -327,9 +337,11 @@ private:
                 const std::string card = "Textures/Day/r" + twoDigits(at.round) + "_d" + twoDigits(*day);
                 if (!hasResource(card, ResourceKind::Image)) report(cuts, i, 2, "no day card " + card);
             }
-        if (id == "showItemDetail" || id == "registCurrentColorToItem" || (id == "targetCurrentItem" && parameters == 2))
+        if (id == "showItemDetail" || id == "registCurrentColorToItem" ||
+            (id == "targetCurrentItem" && parameters == 2))
             checkItem(cuts, i, 2, cut.val02);
-        if (scenes_.present && (id == "showRoomEvent" || id == "hideRoomEvent") && !scenes_.roomEventIds.count(cut.val02))
+        if (scenes_.present && (id == "showRoomEvent" || id == "hideRoomEvent") &&
+            !scenes_.roomEventIds.count(cut.val02))
             report(cuts, i, 2, "no room object carries event " + cut.val02);
         if (scenes_.present && id == "targetCurrentItem" && parameters == 2 && !scenes_.objectNames.count(cut.val03))
             report(cuts, i, 3, "no scene object " + cut.val03 + " to target");
@@ -351,7 +363,8 @@ private:
             }
             folder = "reaction/m0" + std::to_string(at.draw) + "/";
         } else {
-            report(cuts, i, 1, "unknown branch " + quoteField(cut.val01) + ", expected ITEM_NOT, FLAG, STATE or DRAWFLAG");
+            report(cuts, i, 1,
+                   "unknown branch " + quoteField(cut.val01) + ", expected ITEM_NOT, FLAG, STATE or DRAWFLAG");
             return;
         }
         if (at.cutFolder.empty()) {

@@ -1,6 +1,6 @@
 #include "game/audio/SoundEntity.hpp"
 
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameDefine.hpp"
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 namespace corvane {
 

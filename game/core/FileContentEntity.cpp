@@ -3,8 +3,7 @@
 
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameDefine.hpp"
-#include "game/lang/LangCustomUtils.hpp"
-#include "game/util/TobelUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 namespace corvane {
 
@@ -16,7 +15,7 @@ void FileContentEntity::createFromCsvToken(std::vector<std::string>& token) {
     pl = parseInt(token[2], 0);
     date = token[3];
     name = token[4];
-    text = TobelUtils::replaceNonBreakingSpace(newline(token[5]));
+    text = LangCustomUtils::replaceNonBreakingSpace(newline(token[5]));
     textLayout = token[6];
     effect = token[7];
     image = token[8];

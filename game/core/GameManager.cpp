@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/platform/Platform.hpp"
 #include "game/core/ColorIds.hpp"
 #include "game/core/DebugDefine.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/TableLoader.hpp"
-#include "engine/platform/Platform.hpp"
-#include "game/util/LogUtils.hpp"
-#include "game/util/TimeUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 
 namespace corvane::GameManager {
 

@@ -1,7 +1,7 @@
 // Index record filling; see IndexEntity.hpp.
 #include "game/core/IndexEntity.hpp"
 
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 namespace corvane {
 

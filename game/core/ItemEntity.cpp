@@ -1,7 +1,7 @@
 // Item record filling and palettes; see ItemEntity.hpp.
 #include "game/core/ItemEntity.hpp"
 
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 namespace corvane {
 

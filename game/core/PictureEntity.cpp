@@ -1,7 +1,7 @@
 // Picture record filling; see PictureEntity.hpp.
 #include "game/core/PictureEntity.hpp"
 
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/lang/LangUtils.hpp"
+#include "game/core/LanguageId.hpp"
 
 namespace corvane::PrefUtils {
 

@@ -1,7 +1,7 @@
 // Scenario record filling; see ScenarioEntitiy.hpp.
 #include "game/core/ScenarioEntitiy.hpp"
 
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/TableReader.hpp"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 #include "engine/core/Reflector.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/ItemEntity.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

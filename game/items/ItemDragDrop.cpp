@@ -10,7 +10,7 @@
 #include "engine/ui/UiTweens.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

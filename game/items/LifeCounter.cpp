@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 
@@ -42,9 +42,7 @@ void LifeCounter::updateLife() {
     }
 }
 
-float LifeCounter::between(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random_);
-}
+float LifeCounter::between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
 
 void LifeCounter::update(float dt) {
     Image* back = backImage.get();

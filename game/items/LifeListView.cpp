@@ -10,7 +10,7 @@
 #include "game/audio/AudioDefine.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

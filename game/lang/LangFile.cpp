@@ -2,7 +2,7 @@
 #include "game/lang/LangFile.hpp"
 
 #include "game/core/Entity.hpp"
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 namespace corvane {
 

@@ -6,11 +6,11 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/ScriptNumbers.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane {
 

@@ -13,7 +13,8 @@ void MainController::onTappedEvent(RoomEvent& roomEvent) {
     for (const EventEntity& row : roomEvent.getEventList()) {
         if (!row.eventStep.empty() && (!scenario || row.eventStep != scenario->scenarioId)) continue;
         bool flags = true;
-        for (const std::string& flag : row.refFlagList) flags = flags && sceneFlagManager && sceneFlagManager->getFlag(flag);
+        for (const std::string& flag : row.refFlagList)
+            flags = flags && sceneFlagManager && sceneFlagManager->getFlag(flag);
         if (!flags || !RoomObjectManager::checkItemHave(row)) continue;
         chosen = &row;
         break;

@@ -1,8 +1,8 @@
 // The picture's reaction to a drawing: the first row of the reaction table that matches the
 // picture's state and flags and what was drawn, where, in which colour.
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane::ScenarioDirector {
 

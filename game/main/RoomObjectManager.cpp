@@ -49,7 +49,8 @@ std::vector<EventEntity> RoomObjectManager::loadEventEntity() {
 void RoomObjectManager::applyMaterialDefuse(GameObject* t) {
     if (!t) return;
     for (GameObject* child : t->children()) {
-        if (SpriteRenderer* sprite = child->getComponent<SpriteRenderer>(); sprite && !child->compareTag(TAG_DEFFUSE_OFF)) {
+        if (SpriteRenderer* sprite = child->getComponent<SpriteRenderer>();
+            sprite && !child->compareTag(TAG_DEFFUSE_OFF)) {
             sprite->material = MaterialDeffuse;
             child->setLayer(LAYER_ROOM);
         }

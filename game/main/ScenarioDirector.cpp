@@ -2,7 +2,7 @@
 #include "game/main/ScenarioDirector.hpp"
 
 #include "game/core/GameManager.hpp"
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 namespace corvane::ScenarioDirector {
 
@@ -54,8 +54,8 @@ std::optional<CutList> getCutListForSave(std::string_view endScenarioId) {
     bool found = false;
     CutList list = loadCutListFile(getCurrentCutPath() + "cut/" + currentScenario->cutId, &found);
     if (!found) {
-        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" +
-                        currentScenario->scenarioId + "\" cannot be read");
+        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" + currentScenario->scenarioId +
+                        "\" cannot be read");
         return std::nullopt;
     }
     return list;

@@ -48,10 +48,9 @@ CutList loadCutListFile(std::string_view path, bool* found) {
     const std::optional<std::string> text = loadTableText(full);
     if (found) *found = text.has_value();
     if (!text) return {};
-    Table<CutInfoEntity> table =
-        readTable<CutInfoEntity>(full, *text, OnDataError::Stop, [continueCnt](CutInfoEntity& cut, const CsvTable::Row&) {
-            return cut.keepsForContinueCount(continueCnt);
-        });
+    Table<CutInfoEntity> table = readTable<CutInfoEntity>(
+        full, *text, OnDataError::Stop,
+        [continueCnt](CutInfoEntity& cut, const CsvTable::Row&) { return cut.keepsForContinueCount(continueCnt); });
     if (!table.ok()) {
         LogUtils::error(table.errors.front().format());
         if (found) *found = false;
@@ -99,7 +98,8 @@ std::vector<ScenarioEntitiy> loadScenarioListFile(std::string_view scenarioId) {
 
 // Read without the table loader's notice, as the reaction table always has been.
 std::vector<ReactionEntity> loadReactionListFile() {
-    const std::string path = GameDefine::PATH_SCENARIO + getCurrentCutPath() + "reaction/m0" + drawNumber() + "/reaction";
+    const std::string path =
+        GameDefine::PATH_SCENARIO + getCurrentCutPath() + "reaction/m0" + drawNumber() + "/reaction";
     const std::optional<std::string> text = Resources::instance().loadText(path);
     if (!text) return {};
     Table<ReactionEntity> table = readTable<ReactionEntity>(path, *text);

@@ -12,13 +12,13 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LangCustomUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/TableLoader.hpp"
-#include "game/lang/LangCustomUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/util/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -64,8 +64,8 @@ std::vector<FileContentEntity> StoryController::loadWikiFile(const std::string& 
         LogUtils::warning("StoryController: no current scenario, so no dream rows for " + file);
         return {};
     }
-    std::vector<FileContentEntity> rows =
-        loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + "Memory/" + file).value_or(std::vector<FileContentEntity>{});
+    std::vector<FileContentEntity> rows = loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + "Memory/" + file)
+                                              .value_or(std::vector<FileContentEntity>{});
     std::erase_if(rows, [progress = scenario->progress](const FileContentEntity& row) { return row.mode != progress; });
     return rows;
 }
@@ -84,9 +84,10 @@ void StoryController::start() {
         }
     }
     if (Button* b = tapArea.get()) b->onClick.connect([this] { nextStep(); });
-    if (Button* b = btnOption.get()) b->onClick.connect([this] {
-        if (OptionPanel* panel = otherDialog.get()) panel->show();
-    });
+    if (Button* b = btnOption.get())
+        b->onClick.connect([this] {
+            if (OptionPanel* panel = otherDialog.get()) panel->show();
+        });
 
     topicId = topicIdFor(PrefUtils::loadRound(), PrefUtils::loadDay());
     listWiki = loadWikiFile(topicId);

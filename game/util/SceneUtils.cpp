@@ -1,11 +1,30 @@
 #include "game/util/SceneUtils.hpp"
 
+#include "game/core/GameManager.hpp"
+#include "game/core/PrefUtils.hpp"
 #include "game/util/FadeManager.hpp"
 
 namespace corvane::SceneUtils {
 
+namespace {
+
+constexpr float CHAPTER_FADE = 0.5f;
+
+}  // namespace
+
 void goTitleScene(float fade) {
     if (FadeManager* fader = FadeManager::Instance()) fader->LoadScene("TitleScene", fade);
+}
+
+void startChapter(int day, int round) {
+    GameManager::initPlayerStatus();
+    GameManager::setLife(GameDefine::LIFE_MAX);
+    GameManager::deleteAllItem();
+    PrefUtils::saveDay(day);
+    PrefUtils::saveRound(round);
+    PrefUtils::saveEndScenario("");
+    PrefUtils::save();
+    if (FadeManager* fader = FadeManager::Instance()) fader->LoadScene("MainScene", CHAPTER_FADE);
 }
 
 }  // namespace corvane::SceneUtils

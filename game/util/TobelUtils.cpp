@@ -10,9 +10,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/core/CsvReader.hpp"
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/util/GirlMeshColorSetting.hpp"
-#include "game/util/LogUtils.hpp"
 
 namespace corvane::TobelUtils {
 namespace {
@@ -87,19 +86,6 @@ std::vector<std::vector<std::string>> loadCsvList(const std::string& path) {
     }
     if (text->empty()) return {};
     return CsvTable::parse(*text).toLists();
-}
-
-std::string replaceNonBreakingSpace(const std::string& text) {
-    if (LangCustomUtils::isAdjustTypeEnglish()) return text;
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (char c : text) {
-        if (c == ' ')
-            out += "\xC2\xA0";
-        else
-            out += c;
-    }
-    return out;
 }
 
 void imageFadeIn(Sequence& seq, Image* image, float dt) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/LangCustomUtils.hpp"
+
 namespace corvane {
 
 class GameObject;
@@ -26,9 +28,8 @@ void addPositionX(GameObject* go, float x);
 // The records of a table resource: the header line dropped, every further line split at each comma.
 // A missing resource gives an empty list (and an error in the log).
 std::vector<std::vector<std::string>> loadCsvList(const std::string& path);
-// In languages not laid out the English way every space becomes a no-break space, so that lines
-// never wrap at a space.
-std::string replaceNonBreakingSpace(const std::string& text);
+// Lives with the layout rule it applies, where the tables can reach it too.
+using LangCustomUtils::replaceNonBreakingSpace;
 
 // Append an alpha tween of the image to 1 (in) or 0 (out) over `dt` seconds.
 void imageFadeIn(Sequence& seq, Image* image, float dt);

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/main/ScenarioDirector.hpp"
 #include "tests/game/items_drawing_scene.hpp"
 
 namespace corvane::script {
@@ -153,6 +154,12 @@ TEST_F(GameScriptHostTest, StateHoldsScenesProgressCameraAndEveryPreference) {
     EXPECT_EQ(s["drawing"], "Not");
     EXPECT_EQ(s["camera"]["position"][2], -10);
     EXPECT_TRUE(s.contains("life") && s.contains("continueCnt") && s.contains("day") && s.contains("round"));
+}
+
+TEST_F(GameScriptHostTest, ChapterNeedsARowOfTheIndex) {
+    ScenarioDirector::reset();
+    EXPECT_EQ(host.chapter(9, 9), "no chapter of day 9, round 9 in the index");
+    EXPECT_FALSE(store.hasKey("CORVANE_KEY_DAY")) << "nothing was saved";
 }
 
 TEST_F(GameScriptHostTest, ScreenshotWithoutARendererFails) {

@@ -24,12 +24,13 @@ expect drawing Watching
 expect log "girl_text:Hi"
 screenshot out.png
 state out.json
+chapter 1 2
 key Return
 )";
     auto parsed = parse(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
     auto& cmds = std::get<std::vector<Command>>(parsed);
-    ASSERT_EQ(cmds.size(), 15u);
+    ASSERT_EQ(cmds.size(), 16u);
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_DOUBLE_EQ(cmds[0].seconds, 2.5);
     EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"320", "568"}));
@@ -37,7 +38,7 @@ key Return
     EXPECT_EQ(cmds[5].condition->args, (std::vector<std::string>{"MainScene"}));
     EXPECT_DOUBLE_EQ(cmds[5].seconds, 10);
     EXPECT_EQ(cmds[6].condition->args, (std::vector<std::string>{"MsgText", "Hello, \"you\""}));
-    EXPECT_EQ(cmds[14].args, (std::vector<std::string>{"Return"}));
+    EXPECT_EQ(cmds[15].args, (std::vector<std::string>{"Return"}));
 }
 
 TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
@@ -54,6 +55,9 @@ TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
         {"expect colour red", 1, "unknown condition"},
         {"expect text A", 1, "takes 2"},
         {"expect log \"open", 1, "unterminated quote"},
+        {"chapter 1", 1, "wrong number of arguments"},
+        {"chapter one 2", 1, "chapter expects a day and a round"},
+        {"chapter 1 2.5", 1, "chapter expects a day and a round"},
         {"key Enter", 1, "key expects Space, Return, Escape"},
         {"key", 1, "wrong number of arguments"},
     };
@@ -76,12 +80,15 @@ public:
     void stepFrame() override { ++frames; }
     double frameDuration() const override { return 1.0 / 60.0; }
     std::string tap(double x, double y) override { return record("tap"); }
-    std::string press(const std::string& name) override { return name == "Missing" ? "no such button" : record("press"); }
+    std::string press(const std::string& name) override {
+        return name == "Missing" ? "no such button" : record("press");
+    }
     std::string tapObject(const std::string&) override { return record("tapobject"); }
     std::string drag(const std::string&, const std::string&) override { return record("drag"); }
     std::string key(const std::string&) override { return record("key"); }
     std::string screenshot(const std::string&) override { return record("screenshot"); }
     std::string writeState(const std::string&) override { return record("state"); }
+    std::string chapter(int, int) override { return record("chapter"); }
     bool holds(const Condition& c, std::string& seen) override {
         seen = "frame " + std::to_string(frames);
         return c.verb == "scene" && frames >= readyAtFrame;

@@ -5,7 +5,7 @@
 #include "engine/core/FixedStepDriver.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/scenes/EffectManager.hpp"
+#include "game/main/EffectManager.hpp"
 
 namespace corvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/FixedStepDriver.hpp"
 #include "engine/core/World.hpp"
 #include "game/core/PrefUtils.hpp"
-#include "game/lang/LangController.hpp"
+#include "game/front/LangController.hpp"
 #include "game/util/FadeManager.hpp"
 #include "game_data_fixture.hpp"
 

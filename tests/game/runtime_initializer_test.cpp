@@ -3,7 +3,7 @@
 
 #include "engine/core/World.hpp"
 #include "game/core/PrefUtils.hpp"
-#include "game/core/RuntimeInitializer.hpp"
+#include "game/front/RuntimeInitializer.hpp"
 #include "game_data_fixture.hpp"
 
 namespace corvane {

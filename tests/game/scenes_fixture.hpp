@@ -22,7 +22,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/PrefUtils.hpp"
-#include "game/core/RuntimeInitializer.hpp"
+#include "game/front/RuntimeInitializer.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/SceneHandOver.hpp"
 #include "game/util/FadeManager.hpp"

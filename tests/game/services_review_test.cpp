@@ -5,6 +5,7 @@
 #include "engine/core/FixedStepDriver.hpp"
 #include "engine/platform/testing/TestPlatform.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/lang/LangUtils.hpp"
 #include "game/services/ReviewController.hpp"
 #include "game/util/FadeManager.hpp"
 
@@ -35,7 +36,9 @@ protected:
         LangUtils::fontGirl.clear();
         Platform::install(nullptr);
     }
-    static const Text& label(const Ref<Button>& button) { return *button->gameObject().getComponentInChildren<Text>(true); }
+    static const Text& label(const Ref<Button>& button) {
+        return *button->gameObject().getComponentInChildren<Text>(true);
+    }
 
     void build(World& w, Scene& s) {
         GameObject* root = w.createObjectIn(s, "Canvas");

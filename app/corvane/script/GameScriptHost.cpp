@@ -24,6 +24,9 @@
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemDragDrop.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/ScenarioDirector.hpp"
+#include "game/util/FadeManager.hpp"
+#include "game/util/SceneUtils.hpp"
 
 namespace corvane::script {
 namespace {
@@ -203,6 +206,15 @@ std::string GameScriptHost::screenshot(const std::string& file) {
     return {};
 }
 
+std::string GameScriptHost::chapter(int day, int round) {
+    if (!ScenarioDirector::getIndexForDay(day, round))
+        return "no chapter of day " + std::to_string(day) + ", round " + std::to_string(round) + " in the index";
+    if (!FadeManager::Instance()) return "the game has not started (no scene fader)";
+    SceneUtils::startChapter(day, round);
+    stepFrame();
+    return {};
+}
+
 std::string GameScriptHost::writeState(const std::string& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write " + file;
@@ -267,7 +279,8 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
         return drawingStateName(GameManager::drawingState) == a[0];
     }
     if (c.verb == "log") {
-        seen = GameManager::logList.empty() ? "the play log is empty" : "last line \"" + GameManager::logList.back().val01 + "\"";
+        seen = GameManager::logList.empty() ? "the play log is empty"
+                                            : "last line \"" + GameManager::logList.back().val01 + "\"";
         for (const CutInfoEntity& e : GameManager::logList)
             if (e.val01 == a[0]) return true;
         return false;

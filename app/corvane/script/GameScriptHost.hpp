@@ -27,6 +27,7 @@ public:
     std::string key(const std::string& name) override;
     std::string screenshot(const std::string& file) override;
     std::string writeState(const std::string& file) override;
+    std::string chapter(int day, int round) override;
     bool holds(const Condition& condition, std::string& seen) override;
 
     nlohmann::json state() const;

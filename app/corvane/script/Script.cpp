@@ -24,11 +24,17 @@ const std::map<std::string, Shape, std::less<>>& conditionShapes() {
 
 const std::map<std::string, Shape, std::less<>>& commandShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"wait", {1, 1}},       {"tap", {2, 2}},   {"press", {1, 1}},  {"tapobject", {1, 1}}, {"drag", {2, 2}},
-        {"until", {2, -1}},     {"expect", {2, -1}}, {"screenshot", {1, 1}}, {"state", {1, 1}},
+        {"wait", {1, 1}},   {"tap", {2, 2}},     {"press", {1, 1}},      {"tapobject", {1, 1}}, {"drag", {2, 2}},
+        {"until", {2, -1}}, {"expect", {2, -1}}, {"screenshot", {1, 1}}, {"state", {1, 1}},     {"chapter", {2, 2}},
         {"key", {1, 1}},
     };
     return shapes;
+}
+
+bool parseWholeNumber(const std::string& s, int& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
 }
 
 bool parseNumber(const std::string& s, double& out) {
@@ -118,6 +124,10 @@ std::variant<std::vector<Command>, ParseError> parse(std::string_view text) {
             double x, y;
             if (!parseNumber(cmd.args[0], x) || !parseNumber(cmd.args[1], y))
                 return ParseError{lineNo, "tap expects two numbers"};
+        } else if (cmd.verb == "chapter") {
+            int day, round;
+            if (!parseWholeNumber(cmd.args[0], day) || !parseWholeNumber(cmd.args[1], round))
+                return ParseError{lineNo, "chapter expects a day and a round, whole numbers"};
         } else if (cmd.verb == "key") {
             if (!keyNamed(cmd.args[0]))
                 return ParseError{lineNo, "key expects Space, Return, Escape, Left or Right, got \"" + cmd.args[0] + "\""};
@@ -125,7 +135,8 @@ std::variant<std::vector<Command>, ParseError> parse(std::string_view text) {
             std::vector<std::string> condWords = cmd.args;
             if (cmd.verb == "until") {
                 if (!parseNumber(condWords.back(), cmd.seconds) || cmd.seconds < 0)
-                    return ParseError{lineNo, "until expects a timeout in seconds last, got \"" + condWords.back() + "\""};
+                    return ParseError{lineNo,
+                                      "until expects a timeout in seconds last, got \"" + condWords.back() + "\""};
                 condWords.pop_back();
             }
             auto cond = parseCondition(condWords);

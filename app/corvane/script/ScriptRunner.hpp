@@ -23,6 +23,8 @@ public:
     virtual std::string key(const std::string& name) = 0;
     virtual std::string screenshot(const std::string& file) = 0;
     virtual std::string writeState(const std::string& file) = 0;
+    // Starts play at the beginning of a chapter, as a row of the index does.
+    virtual std::string chapter(int day, int round) = 0;
     // Whether `condition` holds now; on false `seen` tells what was found instead.
     virtual bool holds(const Condition& condition, std::string& seen) = 0;
 };

@@ -1,5 +1,5 @@
 // Layout rule and escapes; see LangCustomUtils.hpp.
-#include "game/lang/LangCustomUtils.hpp"
+#include "game/core/LangCustomUtils.hpp"
 
 #include "game/core/PrefUtils.hpp"
 
@@ -27,6 +27,19 @@ void replaceAll(std::string& s, std::string_view from, char to) {
 bool isAdjustTypeEnglish() {
     const LangUtils::LANGUAGE lang = PrefUtils::loadLang();
     return lang == LangUtils::LANGUAGE::ENGLISH || lang == LangUtils::LANGUAGE::RUSSIAN;
+}
+
+std::string replaceNonBreakingSpace(const std::string& text) {
+    if (isAdjustTypeEnglish()) return text;
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char c : text) {
+        if (c == ' ')
+            out += "\xC2\xA0";
+        else
+            out += c;
+    }
+    return out;
 }
 
 void convertMpChar(std::vector<std::string>& tokens) {

@@ -1,4 +1,4 @@
-#include "game/util/TimeUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 // Start-up; see RuntimeInitializer.hpp.
-#include "game/core/RuntimeInitializer.hpp"
+#include "game/front/RuntimeInitializer.hpp"
 
 #include <clocale>
 #include <locale>
 
 #include "engine/core/World.hpp"
-#include "game/util/LogUtils.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 

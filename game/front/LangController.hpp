@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.hpp"
-#include "game/lang/LangCell.hpp"
+#include "game/front/LangCell.hpp"
 
 namespace corvane {
 

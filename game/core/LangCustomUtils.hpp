@@ -1,4 +1,4 @@
-// Per-language layout rule and the two character escapes shared by tables and language files.
+// Per-language layout rules and the two character escapes shared by tables and language files.
 #pragma once
 
 #include <string>
@@ -13,6 +13,10 @@ inline constexpr std::string_view CHAR_DQ = "<MP_DQ>";
 // True when the stored language is laid out the English way (English or Russian): texts wrap at
 // spaces.
 bool isAdjustTypeEnglish();
+
+// In languages not laid out the English way every space becomes a no-break space, so that lines
+// never wrap at a space. The screens know it as TobelUtils::replaceNonBreakingSpace.
+std::string replaceNonBreakingSpace(const std::string& text);
 
 // In every field, first each CHAR_COMMMA becomes a comma, then each CHAR_DQ a double quote.
 void convertMpChar(std::vector<std::string>& tokens);

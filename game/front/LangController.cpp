@@ -1,13 +1,14 @@
 // The language screen; see LangController.hpp.
-#include "game/lang/LangController.hpp"
+#include "game/front/LangController.hpp"
 
 #include "engine/core/Reflector.hpp"
 #include "engine/core/World.hpp"
-#include "game/util/LogUtils.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
 #include "game/util/TobelUtils.hpp"
 

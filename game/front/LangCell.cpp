@@ -1,5 +1,5 @@
 // Language screen row; see LangCell.hpp.
-#include "game/lang/LangCell.hpp"
+#include "game/front/LangCell.hpp"
 
 #include "engine/core/Reflector.hpp"
 #include "game/lang/LangUtils.hpp"

@@ -1,5 +1,5 @@
 // The soul-damage flash.
-#include "game/scenes/EffectManager.hpp"
+#include "game/main/EffectManager.hpp"
 
 #include "engine/core/Reflector.hpp"
 #include "engine/tween/Tweens.hpp"

@@ -1,4 +1,4 @@
-#include "game/util/LogUtils.hpp"
+#include "game/core/LogUtils.hpp"
 
 #include "game/core/DebugDefine.hpp"
 
