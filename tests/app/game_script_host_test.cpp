@@ -86,8 +86,7 @@ TEST_F(GameScriptHostTest, KeysArriveAsTheWindowDeliversThemForOneFrame) {
                                                  {"Right", Key::Right}};
     for (const auto& [name, key] : named) {
         EXPECT_EQ(host.key(name), "") << name;
-        EXPECT_EQ(keys.pressesThisFrame(), std::vector<Key>{key})
-            << name << " is the press of the frame it stepped";
+        EXPECT_EQ(keys.pressesThisFrame(), std::vector<Key>{key}) << name << " is the press of the frame it stepped";
         host.stepFrame();
         EXPECT_TRUE(keys.pressesThisFrame().empty()) << name << " is gone the frame after";
     }

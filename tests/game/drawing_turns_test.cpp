@@ -32,8 +32,7 @@ protected:
     // A press and release at `screen` without moving: a tap.
     void tap(glm::vec2 screen) { down(screen), up(screen); }
     glm::vec2 screenOf(Component& ui) const {
-        return mc->canvasMain->canvasToScreen(
-            ui.gameObject().getComponent<RectTransform>()->canvasPosition());
+        return mc->canvasMain->canvasToScreen(ui.gameObject().getComponent<RectTransform>()->canvasPosition());
     }
     // The apple dragged from its row onto the picture-world object `spot`.
     void dropAppleOn(const std::string& spot) {
@@ -461,8 +460,7 @@ TEST_F(DrawingTurnsTest, NoDraggedCopyOutlastsItsDrag) {
         c.drag();
         seconds(1);
         EXPECT_EQ(world.find("CanvasMain/DraggingObject"), nullptr) << c.how;
-        EXPECT_FALSE(mc->detailPanel()->gameObject().activeSelf())
-            << c.how << ": a drag is no tap on its row";
+        EXPECT_FALSE(mc->detailPanel()->gameObject().activeSelf()) << c.how << ": a drag is no tap on its row";
     }
 }
 
