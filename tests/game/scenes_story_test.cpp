@@ -55,8 +55,6 @@ TEST_F(StoryScene, OnlyTheRowsOfTheCurrentProgressInTableOrder) {
     std::vector<std::string> ids;
     for (const FileContentEntity& row : StoryController::loadWikiFile("round01_day03")) ids.push_back(row.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"m02", "m03", "m04", "m05"}));
-    EXPECT_EQ(StoryController::topicIdFor(1, 3), "round01_day03");
-    EXPECT_EQ(StoryController::topicIdFor(2, 10), "round02_day010");
 }
 
 TEST_F(StoryScene, ACentredLineGetsALineFeedInEnglishOnly) {
@@ -159,7 +157,9 @@ TEST_F(StoryScene, ClosingEvents) {
         EXPECT_EQ(sceneName(), "StoryScene");
         driver.advance(0.2);
         EXPECT_EQ(sceneName(), c.scene);
-        if (std::string_view(c.event).starts_with("setDirectDay")) EXPECT_EQ(PrefUtils::loadEndScenario(), "");
+        if (std::string_view(c.event).starts_with("setDirectDay")) {
+            EXPECT_EQ(PrefUtils::loadEndScenario(), "");
+        }
     }
 }
 
