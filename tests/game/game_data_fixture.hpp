@@ -17,6 +17,7 @@
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/lang/LangUtils.hpp"
+#include "game/util/SaveNotice.hpp"
 #include "tools/ScratchDir.hpp"
 
 namespace corvane {
@@ -29,6 +30,7 @@ protected:
         Resources::instance().setContentRoot(content.path());
         GameManager::resetState();
         DebugDefine::resetToDefaults();
+        SaveNotice::reset();
         GameDefine::PATH_SCENARIO = "Scenario/";
         LangUtils::sDictionary.clear();
         LangUtils::langCurrent = GameDefine::LANG_DEFAULT;
