@@ -9,6 +9,7 @@
 #include "app/corvane-content/TableKinds.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/lang/LangUtils.hpp"
 
 namespace corvane::content {
@@ -84,7 +85,7 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     PreferenceStore::install(&prefs);
     PrefUtils::saveLang(lang);
     ReadOptions options;
-    options.commonEvents = file.generic_string().ends_with("Cut/common/event/event.csv");
+    options.commonEvents = file.generic_string().ends_with(ScenarioLayout::commonEventTable() + ".csv");
     const KindResult result = readKind(positional[0], file.generic_string(), *text, options);
     PreferenceStore::install(nullptr);
     if (!result.errors.empty()) {

@@ -6,11 +6,13 @@
 #include <map>
 #include <sstream>
 
+#include "app/corvane-content/LanguageTrees.hpp"
 #include "app/corvane-content/References.hpp"
 #include "app/corvane-content/TableKinds.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/lang/LangFile.hpp"
 #include "game/lang/LangUtils.hpp"
 
@@ -49,7 +51,7 @@ void lintTables(const fs::path& folder, LANGUAGE lang, LintReport& report) {
         }
         ++report.tables;
         ReadOptions options;
-        options.commonEvents = relative == "Cut/common/event/event.csv";
+        options.commonEvents = relative == ScenarioLayout::commonEventTable() + ".csv";
         KindResult result = readKind(*kind, shown, *text, options);
         std::vector<TableError> all = std::move(result.errors);
         all.insert(all.end(), result.findings.begin(), result.findings.end());
@@ -123,6 +125,7 @@ LintReport lintContent(const fs::path& contentDir) {
         if (offered || fs::exists(file)) lintLanguageFile(file, report);
     }
     checkReferences(contentDir, report.errors);
+    checkLanguageTrees(contentDir, report.errors);
     PreferenceStore::install(nullptr);
     return report;
 }

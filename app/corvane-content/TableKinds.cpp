@@ -8,11 +8,13 @@
 #include "game/core/DeadEntity.hpp"
 #include "game/core/EventEntity.hpp"
 #include "game/core/FileContentEntity.hpp"
+#include "game/core/GameDefine.hpp"
 #include "game/core/IndexEntity.hpp"
 #include "game/core/ItemEntity.hpp"
 #include "game/core/PictureEntity.hpp"
 #include "game/core/ReactionEntity.hpp"
 #include "game/core/ScenarioEntitiy.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableReader.hpp"
 
 namespace corvane::content {
@@ -198,13 +200,13 @@ KindResult readKind(std::string_view kind, std::string_view resource, std::strin
 std::optional<std::string_view> kindOfPath(std::string_view path) {
     if (!path.ends_with(".csv")) return std::nullopt;
     path.remove_suffix(4);
-    if (path == "index") return "index";
-    if (path == "picture") return "picture";
-    if (path == "item") return "item";
-    if (path == "dead") return "dead";
-    if (path.starts_with("Scenario/")) return "scenario";
-    if (path.starts_with("Memory/")) return "memory";
-    if (path.starts_with("Cut/")) {
+    if (path == ScenarioLayout::INDEX) return "index";
+    if (path == ScenarioLayout::PICTURE) return "picture";
+    if (path == ScenarioLayout::ITEM) return "item";
+    if (path == ScenarioLayout::DEAD) return "dead";
+    if (path.starts_with(ScenarioLayout::SCENARIO_FOLDER)) return "scenario";
+    if (path.starts_with(ScenarioLayout::MEMORY_FOLDER)) return "memory";
+    if (path.starts_with(GameDefine::PATH_CUT)) {
         if (path.ends_with("/event/event")) return "event";
         // Beside the reaction table its folder holds the reaction cut lists.
         if (path.ends_with("/reaction") && path.find("/reaction/") != std::string_view::npos) return "reaction";

@@ -1,6 +1,7 @@
 // A tap on a room object: the first of its rows whose scenario, scene flags and items match plays
 // its cut list, then sets its scene flags.
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
@@ -22,7 +23,7 @@ void MainController::onTappedEvent(RoomEvent& roomEvent) {
     if (!chosen || chosen->cutId.empty()) return;
     const EventEntity row = *chosen;  // the list may change while the cut list plays
     tmpCutFlag = true;
-    const std::string name = "event/" + row.cutId;
+    const std::string name = std::string(ScenarioLayout::EVENT_FOLDER) + row.cutId;
     playCut(row.commonFlg ? ScenarioDirector::loadCommonEventCutListFile(name)
                           : ScenarioDirector::loadCurrentCutListFile(name),
             "");

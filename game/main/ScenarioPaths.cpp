@@ -1,4 +1,5 @@
-// The scenario director's table loaders and the resource paths of every cut list.
+// The scenario director's table loaders, at the places ScenarioLayout gives for the saved day and
+// round and the current scenario's drawing.
 #include <string>
 
 #include "engine/resources/Resources.hpp"
@@ -6,6 +7,7 @@
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
@@ -13,19 +15,9 @@ namespace corvane::ScenarioDirector {
 
 namespace {
 
-std::string twoDigits(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 && n >= 0 ? "0" + s : s;
-}
-
-std::string drawNumber() {
+int currentDraw() {
     const ScenarioEntitiy* s = getCurrentScenario();
-    return std::to_string(s ? s->draw : 0);
-}
-
-std::string drawNumberTwoDigits() {
-    const ScenarioEntitiy* s = getCurrentScenario();
-    return twoDigits(s ? s->draw : 0);
+    return s ? s->draw : 0;
 }
 
 template <class Record>
@@ -35,10 +27,7 @@ std::vector<Record> loadOrEmpty(const std::string& path) {
 
 }  // namespace
 
-std::string getCurrentCutPath() {
-    return std::string(GameDefine::PATH_CUT) + "d" + twoDigits(PrefUtils::loadDay()) + "/r" +
-           twoDigits(PrefUtils::loadRound()) + "/";
-}
+std::string getCurrentCutPath() { return ScenarioLayout::cutFolder(PrefUtils::loadDay(), PrefUtils::loadRound()); }
 
 CutList loadCutListFile(std::string_view path, bool* found) {
     LogUtils::info(path);
@@ -60,15 +49,17 @@ CutList loadCutListFile(std::string_view path, bool* found) {
 }
 
 CutList loadCutFileForDay(std::string_view cutId) {
-    return loadCutListFile(getCurrentCutPath() + "cut/" + std::string(cutId));
+    return loadCutListFile(ScenarioLayout::scenarioCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), cutId));
 }
 
 CutList loadCutFileForDrawStart() {
-    return loadCutListFile(getCurrentCutPath() + "draw/cut_draw" + drawNumberTwoDigits());
+    return loadCutListFile(
+        ScenarioLayout::drawStartCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw()));
 }
 
 CutList loadReactionCutFileForDay(std::string_view cutId) {
-    return loadCutListFile(getCurrentCutPath() + "reaction/m" + drawNumberTwoDigits() + "/" + std::string(cutId));
+    return loadCutListFile(
+        ScenarioLayout::reactionCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw(), cutId));
 }
 
 CutList loadCurrentCutListFile(std::string_view cutId) {
@@ -78,28 +69,30 @@ CutList loadCurrentCutListFile(std::string_view cutId) {
 
 CutList loadCommonCutListFile(std::string_view cutId) {
     LogUtils::info(cutId);
-    return loadCutListFile(std::string(GameDefine::PATH_CUT) + "common/cut/" + std::string(cutId));
+    return loadCutListFile(ScenarioLayout::commonCutList(cutId));
 }
 
 CutList loadCommonEventCutListFile(std::string_view cutId) {
     LogUtils::info(cutId);
-    return loadCutListFile(std::string(GameDefine::PATH_CUT) + "common/" + std::string(cutId));
+    return loadCutListFile(ScenarioLayout::commonFolder() + std::string(cutId));
 }
 
-std::vector<IndexEntity> loadIndexListFile() { return loadOrEmpty<IndexEntity>(GameDefine::PATH_SCENARIO + "index"); }
+std::vector<IndexEntity> loadIndexListFile() {
+    return loadOrEmpty<IndexEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::INDEX));
+}
 
 std::vector<PictureEntity> loadPictureListFile() {
-    return loadOrEmpty<PictureEntity>(GameDefine::PATH_SCENARIO + "picture");
+    return loadOrEmpty<PictureEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::PICTURE));
 }
 
 std::vector<ScenarioEntitiy> loadScenarioListFile(std::string_view scenarioId) {
-    return loadOrEmpty<ScenarioEntitiy>(GameDefine::PATH_SCENARIO + "Scenario/" + std::string(scenarioId));
+    return loadOrEmpty<ScenarioEntitiy>(GameDefine::PATH_SCENARIO + ScenarioLayout::scenarioList(scenarioId));
 }
 
 // Read without the table loader's notice, as the reaction table always has been.
 std::vector<ReactionEntity> loadReactionListFile() {
-    const std::string path =
-        GameDefine::PATH_SCENARIO + getCurrentCutPath() + "reaction/m0" + drawNumber() + "/reaction";
+    const std::string path = GameDefine::PATH_SCENARIO +
+                             ScenarioLayout::reactionTable(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw());
     const std::optional<std::string> text = Resources::instance().loadText(path);
     if (!text) return {};
     Table<ReactionEntity> table = readTable<ReactionEntity>(path, *text);
@@ -110,7 +103,9 @@ std::vector<ReactionEntity> loadReactionListFile() {
     return std::move(table.records);
 }
 
-std::vector<SoundEntity> loadSoundList() { return loadOrEmpty<SoundEntity>(GameDefine::PATH_SCENARIO + "sound"); }
+std::vector<SoundEntity> loadSoundList() {
+    return loadOrEmpty<SoundEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::SOUND));
+}
 
 std::vector<FlagEntity> parseFlag(std::string_view flagStr) { return corvane::parseFlag(flagStr); }
 

@@ -15,6 +15,7 @@
 #include "game/core/LangCustomUtils.hpp"
 #include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
@@ -54,18 +55,15 @@ void StoryController::reflect(Reflector& r) {
     r.field("btnOption", btnOption);
 }
 
-std::string StoryController::topicIdFor(int round, int day) {
-    return "round0" + std::to_string(round) + "_day0" + std::to_string(day);
-}
-
 std::vector<FileContentEntity> StoryController::loadWikiFile(const std::string& file) {
     const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
     if (!scenario) {
         LogUtils::warning("StoryController: no current scenario, so no dream rows for " + file);
         return {};
     }
-    std::vector<FileContentEntity> rows = loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + "Memory/" + file)
-                                              .value_or(std::vector<FileContentEntity>{});
+    std::vector<FileContentEntity> rows =
+        loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + ScenarioLayout::memoryTable(file))
+            .value_or(std::vector<FileContentEntity>{});
     std::erase_if(rows, [progress = scenario->progress](const FileContentEntity& row) { return row.mode != progress; });
     return rows;
 }
@@ -89,7 +87,7 @@ void StoryController::start() {
             if (OptionPanel* panel = otherDialog.get()) panel->show();
         });
 
-    topicId = topicIdFor(PrefUtils::loadRound(), PrefUtils::loadDay());
+    topicId = ScenarioLayout::memoryTableName(PrefUtils::loadDay(), PrefUtils::loadRound());
     listWiki = loadWikiFile(topicId);
 
     if (Image* story = imgStory.get()) {

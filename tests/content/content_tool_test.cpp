@@ -74,22 +74,35 @@ TEST_F(ContentToolTest, LintReportsEveryDataErrorOfEveryLanguageFolder) {
 
     EXPECT_EQ(run({"lint", dir.path().string()}), 1);
     const std::string root = dir.path().generic_string() + "/";
-    EXPECT_EQ(outLines(), (std::vector<std::string>{
-                              root + "Scenario/picture.csv:2:5: drawMode: expected an integer, found \"one\"",
-                              root + "Scenario_english/Cut/d01/r01/cut/cut01.csv:2:21: continue condition: expected "
-                                     "minimum-maximum, found \"2\"",
-                              root + "Scenario_english/Cut/d01/r01/reaction/m01/reaction.csv:2:11: "
-                                     "conditionflagList: expected a flag name:value, found \"happy\"",
-                              root + "Scenario_english/Cut/d01/r01/reaction/m01/reaction.csv:3:13: colorId: unknown "
-                                     "colour id \"pink\"",
-                              root + "Scenario_english/Scenario/s1.csv:3:18: expected at least 8 fields, found 6",
-                              root + "Scenario_english/dead.csv:2:22: expected at least 7 fields, found 6",
-                              root + "Scenario_english/index.csv:3:4: day: expected an integer, found \"x\"",
-                              root + "Scenario_english/item.csv:2:21: colorConvert: colour \"red\" given twice",
-                              root + "Scenario_english/item.csv:3:18: colorConvert: expected a colour pair "
-                                     "chosen:shown, found \"blue\"",
-                              root + "Scenario_english/item.csv:4:24: palette01: unknown colour id \"Red\"",
-                          }));
+    std::vector<std::string> expected{
+        root + "Scenario/picture.csv:2:5: drawMode: expected an integer, found \"one\"",
+        root +
+            "Scenario_english/Cut/d01/r01/cut/cut01.csv:2:21: continue condition: expected "
+            "minimum-maximum, found \"2\"",
+        root +
+            "Scenario_english/Cut/d01/r01/reaction/m01/reaction.csv:2:11: "
+            "conditionflagList: expected a flag name:value, found \"happy\"",
+        root +
+            "Scenario_english/Cut/d01/r01/reaction/m01/reaction.csv:3:13: colorId: unknown "
+            "colour id \"pink\"",
+        root + "Scenario_english/Scenario/s1.csv:3:18: expected at least 8 fields, found 6",
+        root + "Scenario_english/dead.csv:2:22: expected at least 7 fields, found 6",
+        root + "Scenario_english/index.csv:3:4: day: expected an integer, found \"x\"",
+        root + "Scenario_english/item.csv:2:21: colorConvert: colour \"red\" given twice",
+        root +
+            "Scenario_english/item.csv:3:18: colorConvert: expected a colour pair "
+            "chosen:shown, found \"blue\"",
+        root + "Scenario_english/item.csv:4:24: palette01: unknown colour id \"Red\"",
+    };
+    // The Japanese folder holds that one table only, and the language trees check says so.
+    for (const char* file :
+         {"Cut/common/cut/cut_common_dead.csv", "Cut/common/cut/cut_common_noitem.csv",
+          "Cut/common/cut/cut_no_reaction.csv", "Cut/d01/r01/cut/cut01.csv", "Cut/d01/r01/event/cut_clock.csv",
+          "Cut/d01/r01/event/event.csv", "Cut/d01/r01/reaction/m01/cut_glad.csv",
+          "Cut/d01/r01/reaction/m01/reaction.csv", "Scenario/s1.csv", "dead.csv", "index.csv", "item.csv", "sound.csv"})
+        expected.push_back(root + "Scenario/" + file + ":1:1: missing: Scenario_english has it");
+    expected.push_back(root + "Scenario/picture.csv:1:1: not in Scenario_english");
+    EXPECT_EQ(outLines(), expected);
     EXPECT_NE(err.str().find("(1 tables of other kinds not checked)"), std::string::npos) << err.str();
 }
 

@@ -55,8 +55,6 @@ TEST_F(StoryScene, OnlyTheRowsOfTheCurrentProgressInTableOrder) {
     std::vector<std::string> ids;
     for (const FileContentEntity& row : StoryController::loadWikiFile("round01_day03")) ids.push_back(row.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"m02", "m03", "m04", "m05"}));
-    EXPECT_EQ(StoryController::topicIdFor(1, 3), "round01_day03");
-    EXPECT_EQ(StoryController::topicIdFor(2, 10), "round02_day010");
 }
 
 TEST_F(StoryScene, ACentredLineGetsALineFeedInEnglishOnly) {
