@@ -125,7 +125,9 @@ TEST_F(GameScriptHostTest, ConditionsReadTheGameAndSayWhatTheySaw) {
     for (const Case& c : cases) {
         std::string seen;
         EXPECT_EQ(host.holds(c.condition, seen), c.holds) << c.condition.verb << " " << c.condition.args[0];
-        if (!c.holds) EXPECT_NE(seen.find(c.seen), std::string::npos) << seen;
+        if (!c.holds) {
+            EXPECT_NE(seen.find(c.seen), std::string::npos) << seen;
+        }
     }
 }
 

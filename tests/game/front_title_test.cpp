@@ -42,7 +42,9 @@ TEST(TitleLookTest, PictureLogoAndMusicBySavedState) {
         EXPECT_EQ(look.image, c.image);
         EXPECT_EQ(look.logoShown, c.logo);
         EXPECT_EQ(look.logoColor.has_value(), c.logoTinted);
-        if (look.logoColor) EXPECT_EQ(*look.logoColor, (Color{1, 1, 1, 0.1f}));
+        if (look.logoColor) {
+            EXPECT_EQ(*look.logoColor, (Color{1, 1, 1, 0.1f}));
+        }
         EXPECT_EQ(look.music.value_or(""), c.music);
     }
 }
