@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/front/GameStateReset.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "tests/game/items_drawing_scene.hpp"
 #include "tools/ScratchDir.hpp"
@@ -27,7 +28,7 @@ class GameScriptHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PreferenceStore::install(&store);
-        GameManager::resetState();
+        resetGameState();
         world.subsystem<RenderSystem>().attach(&renderer);
 
         GameObject* canvas = world.createObject("Canvas");
@@ -55,7 +56,10 @@ protected:
             if (e.phase == WorldPointerEvent::Phase::Up) worldTaps.push_back(e.screenPosition);
         });
     }
-    void TearDown() override { PreferenceStore::install(nullptr); }
+    void TearDown() override {
+        resetGameState();
+        PreferenceStore::install(nullptr);
+    }
 
     PreferenceStore store;
     World world;

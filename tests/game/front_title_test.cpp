@@ -65,14 +65,6 @@ TEST(TitleLookTest, ContinueLabelAndPushRule) {
 
 class FrontScreens : public ShippedScenesTest {
 protected:
-    void SetUp() override {
-        ShippedScenesTest::SetUp();
-        ServerUtils::loadedScenarioId = nullptr;
-    }
-    void TearDown() override {
-        ServerUtils::loadedScenarioId = nullptr;
-        ShippedScenesTest::TearDown();
-    }
     void useEmbeddedStore() {
         world.subsystem<OnlineServices>().useStore(std::make_unique<EmbeddedObjectStore>(
             content / "backend.sqlite", "none", [] { return std::optional<std::string>("{}"); },
