@@ -18,6 +18,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/front/GameStateReset.hpp"
+#include "game/main/MsgPanel.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "tests/game/items_drawing_scene.hpp"
 #include "tools/ScratchDir.hpp"
@@ -247,6 +248,14 @@ TEST_F(GameScriptDragTest, StoryLinesAreFoundByTheirRowsInTheCurrentLanguage) {
             EXPECT_NE(seen.find(c.seen), std::string::npos) << seen;
         }
     }
+    // The message panel shows the same row.
+    const MsgPanel* panel = world.findObjectOfType<MsgPanel>();
+    ASSERT_TRUE(panel && panel->text);
+    const std::string text = panel->text->gameObject().name();
+    std::string seen;
+    EXPECT_TRUE(host.holds(Condition{"text", {text, "row", "Cut/d01/r01/cut/cut_open", "1"}}, seen)) << seen;
+    EXPECT_FALSE(host.holds(Condition{"text", {text, "row", reactions + "r_red", "1"}}, seen));
+    EXPECT_EQ(seen, "shows \"Ready.\"");
 }
 
 TEST_F(GameScriptDragTest, DragNamesWhatItCannotFind) {
