@@ -16,6 +16,7 @@ generators=(
     Textures/World01/world01_art.py
     Textures/UI/ui_art.py
     Textures/Front/front_art.py
+    Textures/Collection/collection_art.py
     Templates/Main/House/house_layout.py
 )
 

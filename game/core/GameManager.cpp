@@ -88,6 +88,11 @@ void addPlayCnt() { PrefUtils::savePlayCnt(PrefUtils::loadPlayCnt() + 1); }
 void addDrawCnt() { PrefUtils::saveDrawCnt(PrefUtils::loadDrawCnt() + 1); }
 void addDeadCnt() { PrefUtils::saveDeadCnt(PrefUtils::loadDeadCnt() + 1); }
 
+bool isReachedByMaxProgress(int round, int day) {
+    const int maxRound = PrefUtils::loadMaxRound();
+    return round < maxRound || (round == maxRound && day <= PrefUtils::loadMaxDay());
+}
+
 void saveMaxProgress() {
     const int round = PrefUtils::loadRound();
     const int day = PrefUtils::loadDay();
@@ -127,16 +132,6 @@ void addLog(std::string_view type, std::string_view msg) {
     logList.emplace_back(std::move(stored), std::string(msg));
 }
 
-namespace {
-
-int reachedDeadEnds() {
-    return static_cast<int>(std::count_if(listDead.begin(), listDead.end(), [](const DeadEntity& d) {
-        return d.id != DeadEntity::DEAD_COMMON && PrefUtils::loadDeadHave(d.id);
-    }));
-}
-
-}  // namespace
-
 bool isCompleteDead() {
     if (DebugDefine::DEBUG_DEAD_COMPLETE) return true;
     return std::all_of(listDead.begin(), listDead.end(), [](const DeadEntity& d) {
@@ -145,13 +140,20 @@ bool isCompleteDead() {
 }
 
 int getDeadCompPer() {
+    return deadCompPer(listDead, [](std::string_view id) { return PrefUtils::loadDeadHave(id); });
+}
+
+int deadCompPer(const std::vector<DeadEntity>& list, const std::function<bool(std::string_view)>& reached) {
     // The table holds one "dead_common" row and at least one other; without others there is
     // nothing to complete.
-    const int others = static_cast<int>(listDead.size()) - 1;
+    const int others = static_cast<int>(list.size()) - 1;
     if (others <= 0) return 0;
+    const auto found = std::count_if(list.begin(), list.end(), [&reached](const DeadEntity& d) {
+        return d.id != DeadEntity::DEAD_COMMON && reached(d.id);
+    });
     // Integer arithmetic truncates the exact quotient; a float division can land just below a whole
     // percentage (29 of 100 would read 28).
-    return reachedDeadEnds() * 100 / others;
+    return static_cast<int>(found) * 100 / others;
 }
 
 namespace {

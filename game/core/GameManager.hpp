@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ void addPlayCnt();
 void addDrawCnt();
 void addDeadCnt();
 void saveMaxProgress();
+// Whether the furthest progress has come to `day` of `round`: an earlier round, or the furthest
+// round up to its furthest day.
+bool isReachedByMaxProgress(int round, int day);
 
 void initTmpInfo();
 void initPlayerStatus();
@@ -79,6 +83,8 @@ void addLog(std::string_view type, std::string_view msg);
 
 bool isCompleteDead();
 int getDeadCompPer();
+// The same percentage over `list`, with `reached` telling which dead ends count as found.
+int deadCompPer(const std::vector<DeadEntity>& list, const std::function<bool(std::string_view)>& reached);
 // Whether more than SERVER_SEND_PLAYDATA_SECONDS have passed since the saved last upload.
 bool isSendServerPlayData();
 

@@ -6,17 +6,11 @@
 
 namespace corvane::SceneUtils {
 
-namespace {
-
-constexpr float CHAPTER_FADE = 0.5f;
-
-}  // namespace
-
 void goTitleScene(float fade) {
     if (FadeManager* fader = FadeManager::Instance()) fader->LoadScene("TitleScene", fade);
 }
 
-void startChapter(int day, int round) {
+void startChapter(int day, int round, const std::string& scene, float fade) {
     GameManager::initPlayerStatus();
     GameManager::setLife(GameDefine::LIFE_MAX);
     GameManager::deleteAllItem();
@@ -24,7 +18,7 @@ void startChapter(int day, int round) {
     PrefUtils::saveRound(round);
     PrefUtils::saveEndScenario("");
     PrefUtils::save();
-    if (FadeManager* fader = FadeManager::Instance()) fader->LoadScene("MainScene", CHAPTER_FADE);
+    if (FadeManager* fader = FadeManager::Instance()) fader->LoadScene(scene, fade);
 }
 
 }  // namespace corvane::SceneUtils

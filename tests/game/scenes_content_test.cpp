@@ -14,8 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kScenes[] = {"InitScene",  "SplashScene",  "TitleScene",       "DeadScene", "DayScene",
-                               "StoryScene", "MessageScene", "ExplainMenuScene", "LogScene",  "MobileScene"};
+const char* const kScenes[] = {"InitScene",   "SplashScene",   "TitleScene",   "DeadScene",
+                               "DayScene",    "StoryScene",    "MessageScene", "LogScene",
+                               "MobileScene", "FileScene",     "GallaryScene", "ChapterScene",
+                               "IndexScene",  "IndexSubScene", "FadeScene",    "ExplainMenuScene"};
 
 class ShippedSceneContent : public ShippedScenesTest {};
 

@@ -25,6 +25,7 @@
 #include "game/core/CutInfoEntity.hpp"
 #include "game/core/EventEntity.hpp"
 #include "game/core/FileContentEntity.hpp"
+#include "game/core/FileEntity.hpp"
 #include "game/core/IndexEntity.hpp"
 #include "game/core/PictureEntity.hpp"
 #include "game/core/PrefUtils.hpp"
@@ -163,6 +164,7 @@ public:
         pictures_ = load<PictureEntity>("picture");
         for (const IndexEntity& index : load<IndexEntity>("index")) walkDay(index);
         walkCommon();
+        walkFiles();
         checkDeadEnds();
         checkItems();
         checkDayCards();
@@ -217,6 +219,18 @@ private:
             if (row.name != FileContentEntity::NAME_PAINTER) {
                 EXPECT_LE(fullWidth(row.text), kPanelWidth) << folder_ << memory << " row " << row.id;
             }
+        }
+    }
+
+    // The documents of the file screen: each opens a memory table whose rows a document shows.
+    void walkFiles() {
+        for (const FileEntity& file : load<FileEntity>("File/index_root")) {
+            const std::string where = folder_ + "File/index_root: " + file.id;
+            EXPECT_TRUE(file.readColor.empty() || colorOfId(file.readColor)) << where << " colour " << file.readColor;
+            const std::vector<FileContentEntity> rows = load<FileContentEntity>("Memory/" + file.content);
+            EXPECT_FALSE(rows.empty()) << where << " opens an empty document";
+            for (const FileContentEntity& row : rows)
+                EXPECT_LE(row.mode, 1) << where << " row " << row.id << " is never shown";
         }
     }
 
@@ -413,6 +427,7 @@ std::set<std::size_t> textColumns(const std::string& relative, const std::vector
     if (relative == "dead") return {4, 5, 6};
     if (relative.starts_with("Scenario/")) return {1};
     if (relative.starts_with("Memory/")) return {4, 5};
+    if (relative.starts_with("File/")) return {4};
     const std::string& type = fields.at(0);
     if (type == CutInfoEntity::TYPE_PLAYER_TEXT || type == CutInfoEntity::TYPE_GIRL_TEXT ||
         type == CutInfoEntity::TYPE_OLD_TEXT)
