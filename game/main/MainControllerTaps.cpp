@@ -2,6 +2,7 @@
 // its cut list, then sets its scene flags.
 #include "game/core/PrefUtils.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane {
@@ -19,6 +20,7 @@ void MainController::onTappedEvent(RoomEvent& roomEvent) {
         break;
     }
     if (!chosen || chosen->cutId.empty()) return;
+    if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->roomEventChosen(*chosen);
     const EventEntity row = *chosen;  // the list may change while the cut list plays
     tmpCutFlag = true;
     const std::string name = "event/" + row.cutId;

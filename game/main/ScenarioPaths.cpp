@@ -7,6 +7,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/TableLoader.hpp"
+#include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane::ScenarioDirector {
@@ -47,6 +48,7 @@ CutList loadCutListFile(std::string_view path, bool* found) {
     const int continueCnt = GameManager::continueCnt;
     const std::optional<std::string> text = loadTableText(full);
     if (found) *found = text.has_value();
+    if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->cutListRead(path, text.has_value());
     if (!text) return {};
     Table<CutInfoEntity> table =
         readTable<CutInfoEntity>(full, *text, OnDataError::Stop, [continueCnt](CutInfoEntity& cut, const CsvTable::Row&) {
@@ -98,8 +100,10 @@ std::vector<ScenarioEntitiy> loadScenarioListFile(std::string_view scenarioId) {
 }
 
 // Read without the table loader's notice, as the reaction table always has been.
+std::string getReactionTablePath() { return getCurrentCutPath() + "reaction/m0" + drawNumber() + "/reaction"; }
+
 std::vector<ReactionEntity> loadReactionListFile() {
-    const std::string path = GameDefine::PATH_SCENARIO + getCurrentCutPath() + "reaction/m0" + drawNumber() + "/reaction";
+    const std::string path = GameDefine::PATH_SCENARIO + getReactionTablePath();
     const std::optional<std::string> text = Resources::instance().loadText(path);
     if (!text) return {};
     Table<ReactionEntity> table = readTable<ReactionEntity>(path, *text);

@@ -22,6 +22,7 @@ expect pref CORVANE_KEY_DAY 1
 expect life 3
 expect drawing Watching
 expect log "girl_text:Hi"
+until colour red 3
 screenshot out.png
 state out.json
 chapter 1 2
@@ -29,7 +30,7 @@ chapter 1 2
     auto parsed = parse(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
     auto& cmds = std::get<std::vector<Command>>(parsed);
-    ASSERT_EQ(cmds.size(), 15u);
+    ASSERT_EQ(cmds.size(), 16u);
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_DOUBLE_EQ(cmds[0].seconds, 2.5);
     EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"320", "568"}));
@@ -50,7 +51,7 @@ TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
         {"wait soon", 1, "wait expects seconds"},
         {"\n\ntap 1", 3, "wrong number of arguments"},
         {"until scene Title", 1, "timeout"},
-        {"expect colour red", 1, "unknown condition"},
+        {"expect hue red", 1, "unknown condition"},
         {"expect text A", 1, "takes 2"},
         {"expect log \"open", 1, "unterminated quote"},
         {"chapter 1", 1, "wrong number of arguments"},

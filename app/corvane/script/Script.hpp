@@ -4,6 +4,7 @@
 //   until COND TIMEOUT | expect COND | screenshot FILE | state FILE | chapter DAY ROUND
 //
 // Conditions: scene NAME | text NAME "..." | active NAME | pref KEY VALUE | life N | drawing STATE | log "..."
+//             | colour ID
 #pragma once
 
 #include <optional>
