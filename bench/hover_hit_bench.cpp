@@ -42,7 +42,8 @@ struct HoverScene {
         for (int i = 0; i < collidersEach; ++i) {
             const float x = static_cast<float>(i % 10) - 4.5f, y = static_cast<float>(i * 3 % 10) - 4.5f;
             place(world, "Room" + std::to_string(i), {x * 3, y * 3, 2})->addComponent<BoxCollider>();
-            place(world, "Hit" + std::to_string(i), {x, -30 + y, 0})->addComponent<BoxCollider>()->size = {0.8f, 0.8f, 0.2f};
+            place(world, "Hit" + std::to_string(i), {x, -30 + y, 0})->addComponent<BoxCollider>()->size = {0.8f, 0.8f,
+                                                                                                           0.2f};
         }
         drop = world.createObject("PictureDrop")->addComponent<DropObject>();
         world.step(1.0 / 60.0);

@@ -76,8 +76,8 @@ void buildBusyScene(World& world) {
 
     GameObject* canvas = world.createObject("Canvas");
     canvas->addComponent<Canvas>();
-    const char* lines[] = {"今日は<color=#FFCC00>晴れ</color>です", "Привет, <color=#FF6666>мир</color>",
-                           "안녕하세요", "A line of plain Latin text"};
+    const char* lines[] = {"今日は<color=#FFCC00>晴れ</color>です", "Привет, <color=#FF6666>мир</color>", "안녕하세요",
+                           "A line of plain Latin text"};
     for (int i = 0; i < 50; ++i) {
         GameObject* o = world.createObject("Text" + std::to_string(i), canvas);
         auto* r = o->addComponent<RectTransform>();

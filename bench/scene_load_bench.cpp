@@ -41,7 +41,8 @@ nlohmann::ordered_json moverObject(const std::string& name, int index, const std
     return {{"name", name},
             {"tag", "Bench"},
             {"layer", index % 8},
-            {"transform", {{"position", {index * 0.5, 1.0, -2.0}}, {"rotation", {0, index % 360, 0}}, {"scale", {1, 1, 1}}}},
+            {"transform",
+             {{"position", {index * 0.5, 1.0, -2.0}}, {"rotation", {0, index % 360, 0}}, {"scale", {1, 1, 1}}}},
             {"components",
              {{{"type", "BenchMover"},
                {"speed", index * 0.25},
@@ -81,7 +82,8 @@ std::string generatedScene() {
         std::string rootName = "Root" + std::to_string(r);
         nlohmann::ordered_json root = moverObject(rootName, index++, rootName + "/Child0");
         nlohmann::ordered_json children = nlohmann::ordered_json::array();
-        for (int c = 0; c < kChildrenPerRoot; ++c) children.push_back(moverObject("Child" + std::to_string(c), index++, rootName));
+        for (int c = 0; c < kChildrenPerRoot; ++c)
+            children.push_back(moverObject("Child" + std::to_string(c), index++, rootName));
         root["children"] = std::move(children);
         writeObject(out, root, "    ");
         out += r + 1 < kRoots ? ",\n" : "\n";

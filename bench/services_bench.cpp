@@ -22,6 +22,7 @@ public:
         r.body = R"({"updatedAt":"2024-01-01T00:00:00.000Z"})";
         return r;
     }
+    void cancel() override {}
 };
 
 void BM_PostUserRecord(benchmark::State& state) {
@@ -39,8 +40,8 @@ void BM_PostUserRecord(benchmark::State& state) {
         endpoint.applicationId = "bench-app";
         endpoint.restKey = "bench-key";
         OnlineServices& services = world.subsystem<OnlineServices>();
-        services.useStore(std::make_unique<RestObjectStore>(endpoint, std::make_unique<InstantServer>(),
-                                                            services.mainThreadPost()));
+        services.useStore(
+            std::make_unique<RestObjectStore>(endpoint, std::make_unique<InstantServer>(), services.mainThreadPost()));
         int sinceDrain = 0;
         for (auto _ : state) {
             ServerUtils::postUserRecord();

@@ -14,7 +14,7 @@ namespace corvane {
 namespace {
 
 class BenchTint : public Component, public ColorTarget {
-  public:
+public:
     Color color() const override { return value; }
     void setColor(const Color& c) override { value = c; }
     Color value = Color::white();

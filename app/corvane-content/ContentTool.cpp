@@ -9,6 +9,7 @@
 #include "app/corvane-content/TableKinds.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/lang/LangUtils.hpp"
 
 namespace corvane::content {
@@ -26,9 +27,9 @@ constexpr const char* kUsage =
 std::optional<LangUtils::LANGUAGE> languageFromArgument(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     if (auto lang = LangUtils::languageNamed(name)) return lang;
-    for (LangUtils::LANGUAGE lang : {LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::ENGLISH,
-                                     LangUtils::LANGUAGE::RUSSIAN, LangUtils::LANGUAGE::ZH_CN,
-                                     LangUtils::LANGUAGE::ZH_TW, LangUtils::LANGUAGE::KOREA}) {
+    for (LangUtils::LANGUAGE lang :
+         {LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::ENGLISH, LangUtils::LANGUAGE::RUSSIAN,
+          LangUtils::LANGUAGE::ZH_CN, LangUtils::LANGUAGE::ZH_TW, LangUtils::LANGUAGE::KOREA}) {
         std::string file = LangUtils::getLangFileName(lang);
         std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::toupper(c); });
         if (file == name) return lang;
@@ -84,7 +85,7 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     PreferenceStore::install(&prefs);
     PrefUtils::saveLang(lang);
     ReadOptions options;
-    options.commonEvents = file.generic_string().ends_with("Cut/common/event/event.csv");
+    options.commonEvents = file.generic_string().ends_with(ScenarioLayout::commonEventTable() + ".csv");
     const KindResult result = readKind(positional[0], file.generic_string(), *text, options);
     PreferenceStore::install(nullptr);
     if (!result.errors.empty()) {

@@ -6,11 +6,13 @@
 #include <map>
 #include <sstream>
 
+#include "app/corvane-content/LanguageTrees.hpp"
 #include "app/corvane-content/References.hpp"
 #include "app/corvane-content/TableKinds.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/lang/LangFile.hpp"
 #include "game/lang/LangUtils.hpp"
 
@@ -49,7 +51,7 @@ void lintTables(const fs::path& folder, LANGUAGE lang, LintReport& report) {
         }
         ++report.tables;
         ReadOptions options;
-        options.commonEvents = relative == "Cut/common/event/event.csv";
+        options.commonEvents = relative == ScenarioLayout::commonEventTable() + ".csv";
         KindResult result = readKind(*kind, shown, *text, options);
         std::vector<TableError> all = std::move(result.errors);
         all.insert(all.end(), result.findings.begin(), result.findings.end());
@@ -76,7 +78,8 @@ void lintLanguageFile(const fs::path& file, LintReport& report) {
                                     " given twice (first on line " + std::to_string(it->second) + ")");
     }
     for (std::string_view key : LangUtils::KEY_NAMES)
-        if (!firstLine.count(std::string(key))) report.errors.push_back(shown + ":1:1: key " + std::string(key) + " missing");
+        if (!firstLine.count(std::string(key)))
+            report.errors.push_back(shown + ":1:1: key " + std::string(key) + " missing");
 }
 
 // The file a text resource name resolves to, with the extensions tried in the resources' order.
@@ -117,11 +120,12 @@ LintReport lintContent(const fs::path& contentDir) {
     const fs::path langFolder = contentDir / "Lang" / "Common";
     for (LANGUAGE lang : allLanguages()) {
         const fs::path file = languageFileIn(langFolder, LangUtils::getLangFileName(lang));
-        const bool offered = std::find(GameDefine::LANG_LIST.begin(), GameDefine::LANG_LIST.end(), lang) !=
-                             GameDefine::LANG_LIST.end();
+        const bool offered =
+            std::find(GameDefine::LANG_LIST.begin(), GameDefine::LANG_LIST.end(), lang) != GameDefine::LANG_LIST.end();
         if (offered || fs::exists(file)) lintLanguageFile(file, report);
     }
     checkReferences(contentDir, report.errors);
+    checkLanguageTrees(contentDir, report.errors);
     PreferenceStore::install(nullptr);
     return report;
 }

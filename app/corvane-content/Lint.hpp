@@ -1,6 +1,7 @@
 // The content check: every table of every language folder read with the game's loaders, every
-// language file checked for its keys, and every name the tables give followed to what it names
-// (References.hpp). Each problem is one "file:line:column: message" line.
+// language file checked for its keys, every name the tables give followed to what it names
+// (References.hpp), and the language trees held against each other (LanguageTrees.hpp). Each problem
+// is one "file:line:column: message" line.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +18,8 @@ const std::vector<LangUtils::LANGUAGE>& allLanguages();
 
 struct LintReport {
     std::vector<std::string> errors;
-    int tables = 0;         // tables read with a record type
-    int otherTables = 0;    // tables of kinds the tool does not check
+    int tables = 0;       // tables read with a record type
+    int otherTables = 0;  // tables of kinds the tool does not check
     int languageFiles = 0;
 };
 

@@ -17,14 +17,13 @@
 #include "game/core/IndexEntity.hpp"
 #include "game/core/ItemEntity.hpp"
 #include "game/core/PictureEntity.hpp"
-#include "game/core/PrefUtils.hpp"
 #include "game/core/ReactionEntity.hpp"
 #include "game/core/ScenarioEntitiy.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableReader.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/items/ItemResources.hpp"
 #include "game/lang/LangUtils.hpp"
-#include "game/main/ScenarioDirector.hpp"
 #include "game/main/ScriptNumbers.hpp"
 
 namespace corvane::content {
@@ -62,7 +61,8 @@ struct SceneContent {
             if (const JsonValue* name = node.find("name"); name && name->isString())
                 objectNames.emplace(name->asString());
             if (const JsonValue* type = node.find("type"); type && type->asString() == "RoomEvent")
-                if (const JsonValue* id = node.find("eventId"); id && id->isString()) roomEventIds.emplace(id->asString());
+                if (const JsonValue* id = node.find("eventId"); id && id->isString())
+                    roomEventIds.emplace(id->asString());
         }
         for (const JsonValue& child : node.items()) collect(child);
     }
@@ -81,7 +81,8 @@ SceneContent readSceneContent(const fs::path& contentDir) {
             std::string error;
             // A file that does not parse is the scene tests' finding; its names are simply unknown here.
             if (!text) continue;
-            if (std::optional<JsonDocument> doc = JsonDocument::parse(std::move(*text), it->path().generic_string(), error))
+            if (std::optional<JsonDocument> doc =
+                    JsonDocument::parse(std::move(*text), it->path().generic_string(), error))
                 scenes.collect(doc->root());
         }
     }
@@ -99,11 +100,11 @@ public:
           errors_(errors) {}
 
     void run() {
-        const auto index = load<IndexEntity>("index");
+        const auto index = load<IndexEntity>(std::string(ScenarioLayout::INDEX));
         if (!index) return;
-        if (const auto items = load<ItemEntity>("item")) checkItems(*items);
-        if (const auto dead = load<DeadEntity>("dead")) checkDeadEnds(*dead);
-        pictures_ = load<PictureEntity>("picture");
+        if (const auto items = load<ItemEntity>(std::string(ScenarioLayout::ITEM))) checkItems(*items);
+        if (const auto dead = load<DeadEntity>(std::string(ScenarioLayout::DEAD))) checkDeadEnds(*dead);
+        pictures_ = load<PictureEntity>(std::string(ScenarioLayout::PICTURE));
         if (pictures_) checkPictures(*pictures_);
         for (std::size_t i = 0; i < index->records.size(); ++i) walkDay(*index, i);
         walkCommon();
@@ -113,8 +114,9 @@ private:
     // Where a cut list lies and what its "if" branches resolve against.
     struct Place {
         std::string cutFolder;  // "Cut/d01/r01/"; empty for the common folder
-        int draw = 0;
+        int day = 0;
         int round = 0;  // 0 for the common folder
+        int draw = 0;
     };
 
     fs::path fileOf(const std::string& relative) const { return folder_ / (relative + ".csv"); }
@@ -128,12 +130,13 @@ private:
         Rows<Record> rows;
         rows.shown = file.generic_string();
         // Format errors are the table check's; a line in error is simply not followed here.
-        Table<Record> table = readTable<Record>(rows.shown, *text, OnDataError::Collect, [&](Record&, const CsvRow& row) {
-            std::vector<int> columns;
-            for (std::size_t c = 0; c < row.size(); ++c) columns.push_back(row.column(c));
-            rows.places.emplace_back(row.line(), std::move(columns));
-            return true;
-        });
+        Table<Record> table =
+            readTable<Record>(rows.shown, *text, OnDataError::Collect, [&](Record&, const CsvRow& row) {
+                std::vector<int> columns;
+                for (std::size_t c = 0; c < row.size(); ++c) columns.push_back(row.column(c));
+                rows.places.emplace_back(row.line(), std::move(columns));
+                return true;
+            });
         rows.records = std::move(table.records);
         return rows;
     }
@@ -157,7 +160,8 @@ private:
                 report(items, i, 2, "no image " + ItemResources::sketchImage(item.img) + " for item " + item.id);
             if (!item.pictureTemplate.empty() &&
                 !hasResource(ItemResources::pictureTemplate(item.pictureTemplate), ResourceKind::Text))
-                report(items, i, 9, "no template " + ItemResources::pictureTemplate(item.pictureTemplate) + " for item " + item.id);
+                report(items, i, 9,
+                       "no template " + ItemResources::pictureTemplate(item.pictureTemplate) + " for item " + item.id);
         }
     }
 
@@ -165,7 +169,8 @@ private:
         for (std::size_t i = 0; i < dead.records.size(); ++i) {
             deadEnds_.insert(dead.records[i].id);
             const std::string image = "Textures/Dead/" + dead.records[i].id;
-            if (!hasResource(image, ResourceKind::Image)) report(dead, i, 0, "no image " + image + " for this dead end");
+            if (!hasResource(image, ResourceKind::Image))
+                report(dead, i, 0, "no image " + image + " for this dead end");
         }
     }
 
@@ -176,49 +181,47 @@ private:
     template <class Record>
     void checkMusic(const Rows<Record>& rows, std::size_t record, std::size_t field, const std::string& track) {
         if (track.empty() || track == "stop") return;
-        if (!hasResource("Audio/BGM/" + track, ResourceKind::Audio)) report(rows, record, field, "no music Audio/BGM/" + track);
+        if (!hasResource("Audio/BGM/" + track, ResourceKind::Audio))
+            report(rows, record, field, "no music Audio/BGM/" + track);
     }
 
     // --- a day and round, from its index row ---
 
     void walkDay(const Rows<IndexEntity>& index, std::size_t row) {
         const IndexEntity& day = index.records[row];
-        const std::string list = "Scenario/" + day.scenarioId;
+        const std::string list = ScenarioLayout::scenarioList(day.scenarioId);
         const auto scenarios = load<ScenarioEntitiy>(list);
         if (!scenarios) {
             report(index, row, 4, "no scenario list " + list);
             return;
         }
-        // The day's cut folder as the game builds it from the saved day and round.
-        PrefUtils::saveDay(day.day);
-        PrefUtils::saveRound(day.round);
-        const Place place{ScenarioDirector::getCurrentCutPath(), 0, day.round};
+        const Place place{ScenarioLayout::cutFolder(day.day, day.round), day.day, day.round, 0};
         std::set<std::string> scenarioIds;
         for (std::size_t i = 0; i < scenarios->records.size(); ++i) {
             const ScenarioEntitiy& s = scenarios->records[i];
             scenarioIds.insert(s.scenarioId);
             Place at = place;
             at.draw = s.draw;
-            followCutList(*scenarios, i, 2, place.cutFolder + "cut/" + s.cutId, at);
+            followCutList(*scenarios, i, 2, ScenarioLayout::scenarioCutList(day.day, day.round, s.cutId), at);
             if (s.draw > 0) walkDrawing(day, *scenarios, i, at);
         }
-        // The room objects read the day's events by plain decimal day and round.
-        const std::string events = "Cut/d0" + std::to_string(day.day) + "/r0" + std::to_string(day.round) + "/event/event";
-        if (const auto rows = load<EventEntity>(events)) checkRoomEvents(*rows, place, &scenarioIds);
-        const std::string memory = "Memory/round0" + std::to_string(day.round) + "_day0" + std::to_string(day.day);
+        if (const auto rows = load<EventEntity>(ScenarioLayout::eventTable(day.day, day.round)))
+            checkRoomEvents(*rows, place, &scenarioIds);
+        const std::string memory = ScenarioLayout::memoryTable(ScenarioLayout::memoryTableName(day.day, day.round));
         if (const auto rows = load<FileContentEntity>(memory)) checkMemory(*rows);
     }
 
     void walkDrawing(const IndexEntity& day, const Rows<ScenarioEntitiy>& scenarios, std::size_t row, const Place& at) {
-        followCutList(scenarios, row, 4, at.cutFolder + "draw/cut_draw" + twoDigits(at.draw), at);
-        const bool titled = pictures_ && std::any_of(pictures_->records.begin(), pictures_->records.end(), [&](const PictureEntity& p) {
-                                return p.day == day.day && p.round == day.round && p.drawMode == at.draw;
-                            });
+        followCutList(scenarios, row, 4, ScenarioLayout::drawStartCutList(at.day, at.round, at.draw), at);
+        const bool titled =
+            pictures_ && std::any_of(pictures_->records.begin(), pictures_->records.end(), [&](const PictureEntity& p) {
+                return p.day == day.day && p.round == day.round && p.drawMode == at.draw;
+            });
         if (!titled)
             report(scenarios, row, 4,
                    "no picture row for day " + std::to_string(day.day) + ", round " + std::to_string(day.round) +
                        ", drawing " + std::to_string(at.draw));
-        const std::string table = at.cutFolder + "reaction/m0" + std::to_string(at.draw) + "/reaction";
+        const std::string table = ScenarioLayout::reactionTable(at.day, at.round, at.draw);
         const auto reactions = load<ReactionEntity>(table);
         if (!reactions) {
             report(scenarios, row, 4, "no reaction table " + table);
@@ -230,12 +233,13 @@ private:
                 checkItem(*reactions, i, 4, r.triggerItemId);
             if (!r.positionId.empty() && scenes_.present && !scenes_.objectNames.count(r.positionId))
                 report(*reactions, i, 6, "no scene object " + r.positionId + " to draw onto");
-            followCutList(*reactions, i, 9, at.cutFolder + "reaction/m" + twoDigits(at.draw) + "/" + r.cutId, at);
+            followCutList(*reactions, i, 9, ScenarioLayout::reactionCutList(at.day, at.round, at.draw, r.cutId), at);
         }
     }
 
     void checkRoomEvents(const Rows<EventEntity>& rows, const Place& place, const std::set<std::string>* scenarioIds) {
-        const std::string folder = place.cutFolder.empty() ? "Cut/common/event/" : place.cutFolder + "event/";
+        const std::string folder = (place.cutFolder.empty() ? ScenarioLayout::commonFolder() : place.cutFolder) +
+                                   std::string(ScenarioLayout::EVENT_FOLDER);
         for (std::size_t i = 0; i < rows.records.size(); ++i) {
             const EventEntity& e = rows.records[i];
             if (scenes_.present && !scenes_.roomEventIds.count(e.eventId))
@@ -258,15 +262,16 @@ private:
     }
 
     void walkCommon() {
-        const Place common{"", 0, 0};
+        const Place common;
         for (const char* name : kCommonCutLists) {
-            const std::string list = std::string("Cut/common/cut/") + name;
+            const std::string list = ScenarioLayout::commonCutList(name);
             if (!tableExists(list))
                 errors_.push_back(fileOf(list).generic_string() + ":1:1: missing: the game plays this cut list");
             else
                 walkCutList(list, common);
         }
-        if (const auto rows = load<EventEntity>("Cut/common/event/event")) checkRoomEvents(*rows, common, nullptr);
+        if (const auto rows = load<EventEntity>(ScenarioLayout::commonEventTable()))
+            checkRoomEvents(*rows, common, nullptr);
     }
 
     // --- cut lists ---
@@ -298,9 +303,11 @@ private:
         } else if (cut.type == CutInfoEntity::TYPE_BGM) {
             checkMusic(cuts, i, 1, cut.val01);
         } else if (cut.type == CutInfoEntity::TYPE_SE) {
-            if (!hasResource("Audio/SE/" + cut.val01, ResourceKind::Audio)) report(cuts, i, 1, "no sound Audio/SE/" + cut.val01);
+            if (!hasResource("Audio/SE/" + cut.val01, ResourceKind::Audio))
+                report(cuts, i, 1, "no sound Audio/SE/" + cut.val01);
         } else if (cut.type == CutInfoEntity::TYPE_PAUSE) {
-            if (!parseScriptInt(cut.val01)) report(cuts, i, 1, "a pause needs whole milliseconds, found " + quoteField(cut.val01));
+            if (!parseScriptInt(cut.val01))
+                report(cuts, i, 1, "a pause needs whole milliseconds, found " + quoteField(cut.val01));
         } else if (cut.type == CutInfoEntity::TYPE_STORYIMAGE) {
             if (cut.val01 != "close" && !hasResource("Textures/Story/" + cut.val01, ResourceKind::Image))
                 report(cuts, i, 1, "no story image Textures/Story/" + cut.val01);
@@ -327,9 +334,11 @@ private:
                 const std::string card = "Textures/Day/r" + twoDigits(at.round) + "_d" + twoDigits(*day);
                 if (!hasResource(card, ResourceKind::Image)) report(cuts, i, 2, "no day card " + card);
             }
-        if (id == "showItemDetail" || id == "registCurrentColorToItem" || (id == "targetCurrentItem" && parameters == 2))
+        if (id == "showItemDetail" || id == "registCurrentColorToItem" ||
+            (id == "targetCurrentItem" && parameters == 2))
             checkItem(cuts, i, 2, cut.val02);
-        if (scenes_.present && (id == "showRoomEvent" || id == "hideRoomEvent") && !scenes_.roomEventIds.count(cut.val02))
+        if (scenes_.present && (id == "showRoomEvent" || id == "hideRoomEvent") &&
+            !scenes_.roomEventIds.count(cut.val02))
             report(cuts, i, 2, "no room object carries event " + cut.val02);
         if (scenes_.present && id == "targetCurrentItem" && parameters == 2 && !scenes_.objectNames.count(cut.val03))
             report(cuts, i, 3, "no scene object " + cut.val03 + " to target");
@@ -342,16 +351,17 @@ private:
         const std::string argument = colon == std::string::npos ? "" : cut.val01.substr(colon + 1);
         std::string folder;
         if (kind == "ITEM_NOT" || kind == "FLAG") {
-            folder = "event/";
+            folder = ScenarioLayout::EVENT_FOLDER;
             if (kind == "ITEM_NOT") checkItem(cuts, i, 1, argument);
         } else if (kind == "STATE" || kind == "DRAWFLAG") {
             if (at.draw <= 0) {
                 report(cuts, i, 1, kind + " branches only inside a drawing");
                 return;
             }
-            folder = "reaction/m0" + std::to_string(at.draw) + "/";
+            folder = ScenarioLayout::reactionFolder(at.draw);
         } else {
-            report(cuts, i, 1, "unknown branch " + quoteField(cut.val01) + ", expected ITEM_NOT, FLAG, STATE or DRAWFLAG");
+            report(cuts, i, 1,
+                   "unknown branch " + quoteField(cut.val01) + ", expected ITEM_NOT, FLAG, STATE or DRAWFLAG");
             return;
         }
         if (at.cutFolder.empty()) {

@@ -8,11 +8,13 @@
 #include "game/core/DeadEntity.hpp"
 #include "game/core/EventEntity.hpp"
 #include "game/core/FileContentEntity.hpp"
+#include "game/core/GameDefine.hpp"
 #include "game/core/IndexEntity.hpp"
 #include "game/core/ItemEntity.hpp"
 #include "game/core/PictureEntity.hpp"
 #include "game/core/ReactionEntity.hpp"
 #include "game/core/ScenarioEntitiy.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableReader.hpp"
 
 namespace corvane::content {
@@ -39,8 +41,9 @@ json toJson(const IndexEntity& e) {
 }
 
 json toJson(const ScenarioEntitiy& e) {
-    return {{"scenarioId", e.scenarioId}, {"title", e.title}, {"cutId", e.cutId}, {"wiki", e.wiki},
-            {"draw", e.draw},             {"color", e.color}, {"move", e.move},   {"progress", e.progress}};
+    return {
+        {"scenarioId", e.scenarioId}, {"title", e.title}, {"cutId", e.cutId},      {"wiki", e.wiki}, {"draw", e.draw},
+        {"color", e.color},           {"move", e.move},   {"progress", e.progress}};
 }
 
 json toJson(const PictureEntity& e) {
@@ -49,21 +52,35 @@ json toJson(const PictureEntity& e) {
 }
 
 json toJson(const FileContentEntity& e) {
-    return {{"id", e.id},       {"mode", e.mode},   {"pl", e.pl},         {"date", e.date},
-            {"name", e.name},   {"text", e.text},   {"textLayout", e.textLayout}, {"effect", e.effect},
-            {"image", e.image}, {"bgm", e.bgm},     {"eventId", e.eventId}};
+    return {{"id", e.id},
+            {"mode", e.mode},
+            {"pl", e.pl},
+            {"date", e.date},
+            {"name", e.name},
+            {"text", e.text},
+            {"textLayout", e.textLayout},
+            {"effect", e.effect},
+            {"image", e.image},
+            {"bgm", e.bgm},
+            {"eventId", e.eventId}};
 }
 
 json toJson(const CutInfoEntity& e) {
-    return {{"type", e.type},         {"val01", e.val01}, {"val02", e.val02},         {"val03", e.val03},
-            {"skipStop", e.skipStop}, {"auto", e.auto_},  {"memo", e.memo},           {"conNumMin", e.conNumMin},
-            {"conNumMax", e.conNumMax}};
+    return {{"type", e.type},   {"val01", e.val01},         {"val02", e.val02},
+            {"val03", e.val03}, {"skipStop", e.skipStop},   {"auto", e.auto_},
+            {"memo", e.memo},   {"conNumMin", e.conNumMin}, {"conNumMax", e.conNumMax}};
 }
 
 json toJson(const EventEntity& e) {
-    return {{"eventId", e.eventId},         {"round", e.round},     {"eventStep", e.eventStep},
-            {"refFlagList", e.refFlagList}, {"refItemList", e.refItemList}, {"display", e.display},
-            {"cutId", e.cutId},             {"setFlagList", e.setFlagList}, {"memo", e.memo},
+    return {{"eventId", e.eventId},
+            {"round", e.round},
+            {"eventStep", e.eventStep},
+            {"refFlagList", e.refFlagList},
+            {"refItemList", e.refItemList},
+            {"display", e.display},
+            {"cutId", e.cutId},
+            {"setFlagList", e.setFlagList},
+            {"memo", e.memo},
             {"commonFlg", e.commonFlg}};
 }
 
@@ -80,7 +97,8 @@ json toJson(const ReactionEntity& e) {
 
 json toJson(const ItemEntity& e) {
     json hits = json::array();
-    for (const ItemEntity::HitCondition& h : e.hitList) hits.push_back({{"hitName", h.hitName}, {"spriteName", h.spriteName}});
+    for (const ItemEntity::HitCondition& h : e.hitList)
+        hits.push_back({{"hitName", h.hitName}, {"spriteName", h.spriteName}});
     return {{"id", e.id},
             {"name", e.name},
             {"img", e.img},
@@ -141,13 +159,12 @@ void checkColors(const Record&, const ColorCheck&) {}
 template <class Record>
 KindResult readAs(std::string_view resource, std::string_view text, const ReadOptions& options) {
     KindResult result;
-    Table<Record> table = readTable<Record>(resource, text, OnDataError::Collect,
-                                            [&](Record& record, const CsvRow& row) {
-                                                if constexpr (std::is_same_v<Record, EventEntity>)
-                                                    record.commonFlg = options.commonEvents;
-                                                checkColors(record, ColorCheck{resource, row, result.findings});
-                                                return true;
-                                            });
+    Table<Record> table =
+        readTable<Record>(resource, text, OnDataError::Collect, [&](Record& record, const CsvRow& row) {
+            if constexpr (std::is_same_v<Record, EventEntity>) record.commonFlg = options.commonEvents;
+            checkColors(record, ColorCheck{resource, row, result.findings});
+            return true;
+        });
     for (const Record& r : table.records) result.records.push_back(toJson(r));
     result.errors = std::move(table.errors);
     return result;
@@ -183,13 +200,13 @@ KindResult readKind(std::string_view kind, std::string_view resource, std::strin
 std::optional<std::string_view> kindOfPath(std::string_view path) {
     if (!path.ends_with(".csv")) return std::nullopt;
     path.remove_suffix(4);
-    if (path == "index") return "index";
-    if (path == "picture") return "picture";
-    if (path == "item") return "item";
-    if (path == "dead") return "dead";
-    if (path.starts_with("Scenario/")) return "scenario";
-    if (path.starts_with("Memory/")) return "memory";
-    if (path.starts_with("Cut/")) {
+    if (path == ScenarioLayout::INDEX) return "index";
+    if (path == ScenarioLayout::PICTURE) return "picture";
+    if (path == ScenarioLayout::ITEM) return "item";
+    if (path == ScenarioLayout::DEAD) return "dead";
+    if (path.starts_with(ScenarioLayout::SCENARIO_FOLDER)) return "scenario";
+    if (path.starts_with(ScenarioLayout::MEMORY_FOLDER)) return "memory";
+    if (path.starts_with(GameDefine::PATH_CUT)) {
         if (path.ends_with("/event/event")) return "event";
         // Beside the reaction table its folder holds the reaction cut lists.
         if (path.ends_with("/reaction") && path.find("/reaction/") != std::string_view::npos) return "reaction";

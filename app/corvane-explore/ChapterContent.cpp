@@ -7,6 +7,7 @@
 #include "game/core/CutInfoEntity.hpp"
 #include "game/core/EventEntity.hpp"
 #include "game/core/ReactionEntity.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableReader.hpp"
 
 namespace corvane::explore {
@@ -21,24 +22,18 @@ std::vector<Record> read(const std::filesystem::path& file) {
     return readTable<Record>(file.string(), text.str(), OnDataError::Collect).records;
 }
 
-std::string chapterFolder(int day, int round) {
-    char folder[32];
-    std::snprintf(folder, sizeof folder, "Cut/d%02d/r%02d", day, round);
-    return folder;
-}
-
 }  // namespace
 
 std::vector<IndexEntity> chaptersOf(const std::filesystem::path& scenarioFolder) {
-    return read<IndexEntity>(scenarioFolder / "index.csv");
+    return read<IndexEntity>(scenarioFolder / (std::string(ScenarioLayout::INDEX) + ".csv"));
 }
 
 ChapterContent chapterContent(const std::filesystem::path& scenarioFolder, int day, int round) {
     ChapterContent c;
-    for (const DeadEntity& d : read<DeadEntity>(scenarioFolder / "dead.csv"))
+    for (const DeadEntity& d : read<DeadEntity>(scenarioFolder / (std::string(ScenarioLayout::DEAD) + ".csv")))
         if (d.day == day && d.round == round) c.deadEnds.push_back(d);
 
-    const std::string folder = chapterFolder(day, round);
+    const std::string folder = ScenarioLayout::cutFolder(day, round);
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(scenarioFolder / folder, ec);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {

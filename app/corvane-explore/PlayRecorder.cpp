@@ -1,9 +1,9 @@
 #include "app/corvane-explore/PlayRecorder.hpp"
 
 #include "game/core/EventEntity.hpp"
-#include "game/core/GameDefine.hpp"
+#include "game/core/PrefUtils.hpp"
 #include "game/core/ReactionEntity.hpp"
-#include "game/main/ScenarioDirector.hpp"
+#include "game/core/ScenarioLayout.hpp"
 
 namespace corvane::explore {
 namespace {
@@ -50,8 +50,8 @@ void PlayRecorder::reactionChosen(std::string_view table, const ReactionEntity& 
 
 void PlayRecorder::roomEventChosen(const EventEntity& row) {
     // The tables the room objects were given when the main scene started.
-    const std::string table = row.commonFlg ? std::string(GameDefine::PATH_CUT) + std::string(GameDefine::PATH_COMMON) + "event/event"
-                                            : ScenarioDirector::getCurrentCutPath() + "event/event";
+    const std::string table = row.commonFlg ? ScenarioLayout::commonEventTable()
+                                            : ScenarioLayout::eventTable(PrefUtils::loadDay(), PrefUtils::loadRound());
     played_.roomEventRows.insert(table + ":" + std::to_string(row.line));
 }
 

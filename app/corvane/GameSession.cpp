@@ -1,5 +1,6 @@
 #include "app/corvane/GameSession.hpp"
 
+#include "backends/net/CurlTransport.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
@@ -27,12 +28,15 @@ std::unique_ptr<GameSession> GameSession::open(const Options& options, AudioDevi
     }
     Log::setThreshold(DebugDefine::LOG_LEVEL);
 
-    std::filesystem::path content = options.content.empty() ? std::filesystem::path(CORVANE_CONTENT_DIR) : options.content;
+    std::filesystem::path content =
+        options.content.empty() ? std::filesystem::path(CORVANE_CONTENT_DIR) : options.content;
     if (!Resources::instance().setContentRoot(content)) return nullptr;
 
     std::unique_ptr<GameSession> s(new GameSession);
     DesktopEnvironment environment;
-    s->platform_ = std::make_unique<DesktopPlatform>(DataFolder::resolve(environment, options.dataDir));
+    s->platform_ = std::make_unique<DesktopPlatform>(
+        DataFolder::resolve(environment, options.dataDir),
+        [](const HttpTransportOptions& o) { return std::make_unique<CurlTransport>(o); });
     Platform::install(s->platform_.get());
     PreferenceStore::openInstance(s->platform_->dataFolder());
 

@@ -68,8 +68,8 @@ NullAudioDevice::~NullAudioDevice() {
 
 std::shared_ptr<const AudioClip> NullAudioDevice::loadClip(std::string_view path) {
     const std::optional<std::filesystem::path> file = resources_.resolve(path, ResourceKind::Audio);
-    const std::optional<std::vector<std::uint8_t>> bytes = file ? resources_.loadBytes(path, ResourceKind::Audio)
-                                                                : std::nullopt;
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        file ? resources_.loadBytes(path, ResourceKind::Audio) : std::nullopt;
     if (!bytes) return nullptr;  // the resource layer has logged it
     ClipLengthResult length = kDefaultClipLength;
     std::string extension = file->extension().string();
@@ -97,9 +97,8 @@ void NullAudioDevice::advance(double seconds) {
 }
 
 int NullAudioDevice::playingCount() const {
-    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](const Channel* c) {
-        return c->isPlaying();
-    }));
+    return static_cast<int>(
+        std::count_if(channels_.begin(), channels_.end(), [](const Channel* c) { return c->isPlaying(); }));
 }
 
 }  // namespace corvane

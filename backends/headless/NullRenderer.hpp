@@ -2,8 +2,8 @@
 // portrait screen unless told otherwise), so cameras and layout see a real screen geometry.
 #pragma once
 
-#include "engine/render/Renderer.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace corvane {
 

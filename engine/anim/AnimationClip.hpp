@@ -18,9 +18,9 @@ struct ClipTrack {
     std::string path;
     ClipProperty property = ClipProperty::LocalPosition;
     bool stepped = false;
-    std::vector<float> times;         // ascending
-    std::vector<glm::vec4> values;    // xyz, rgba, or x 1/0 for active; all but sprite tracks
-    std::vector<std::string> sprites; // sprite tracks
+    std::vector<float> times;          // ascending
+    std::vector<glm::vec4> values;     // xyz, rgba, or x 1/0 for active; all but sprite tracks
+    std::vector<std::string> sprites;  // sprite tracks
 
     bool holdsKeys() const { return stepped || property == ClipProperty::Sprite || property == ClipProperty::Active; }
     // Index of the last key at or before `time` (0 before the first).

@@ -53,10 +53,12 @@ glm::vec4 colour(const JsonValue& v) {
 }
 
 ClipProperty property(const JsonValue& v) {
-    static const std::pair<const char*, ClipProperty> names[] = {
-        {"localPosition", ClipProperty::LocalPosition}, {"localRotation", ClipProperty::LocalRotation},
-        {"localScale", ClipProperty::LocalScale},       {"color", ClipProperty::Color},
-        {"sprite", ClipProperty::Sprite},               {"active", ClipProperty::Active}};
+    static const std::pair<const char*, ClipProperty> names[] = {{"localPosition", ClipProperty::LocalPosition},
+                                                                 {"localRotation", ClipProperty::LocalRotation},
+                                                                 {"localScale", ClipProperty::LocalScale},
+                                                                 {"color", ClipProperty::Color},
+                                                                 {"sprite", ClipProperty::Sprite},
+                                                                 {"active", ClipProperty::Active}};
     std::string name = text(v);
     for (auto& [n, p] : names)
         if (name == n) return p;

@@ -11,7 +11,8 @@
 //                                                                     { "time": 1, "value": [0, 0, 15] } ] },
 //         { "path": "Eyes", "property": "active", "keys": [ { "time": 1.8, "value": false } ] },
 //         { "path": "Face", "property": "sprite", "keys": [ { "time": 0, "value": "Textures/girl/face_smile" } ] },
-//         { "path": "", "property": "color", "interpolation": "step", "keys": [ { "time": 0, "value": "#FFFFFFFF" } ] } ] } },
+//         { "path": "", "property": "color", "interpolation": "step", "keys": [ { "time": 0, "value": "#FFFFFFFF" } ] }
+//         ] } },
 //     "states": [ { "name": "Idle", "clip": "Idle" }, { "name": "Welcome", "clip": "Welcome", "speed": 1 } ],
 //     "transitions": [ { "from": "Any", "trigger": "Welcome", "to": "Welcome" },
 //                      { "from": "Welcome", "exitTime": 1, "to": "Idle" } ] }

@@ -71,11 +71,11 @@ private:
 
 // Declares the registered type name inside a component class; pair with CORVANE_REGISTER_COMPONENT
 // in its source file.
-#define CORVANE_COMPONENT(TypeName)                                       \
-public:                                                                   \
-    static constexpr std::string_view kTypeName = #TypeName;              \
-    std::string_view typeName() const override { return kTypeName; }      \
-                                                                          \
+#define CORVANE_COMPONENT(TypeName)                                  \
+public:                                                              \
+    static constexpr std::string_view kTypeName = #TypeName;         \
+    std::string_view typeName() const override { return kTypeName; } \
+                                                                     \
 private:
 
 }  // namespace corvane

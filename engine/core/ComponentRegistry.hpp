@@ -38,7 +38,7 @@ struct ComponentRegistration {
 };
 }  // namespace detail
 
-#define CORVANE_REGISTER_COMPONENT(Type)                                              \
+#define CORVANE_REGISTER_COMPONENT(Type)                                             \
     static const ::corvane::detail::ComponentRegistration corvaneRegistration##Type( \
         Type::kTypeName, [] { return std::unique_ptr<::corvane::Component>(new Type()); })
 

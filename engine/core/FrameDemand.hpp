@@ -24,8 +24,8 @@ public:
     void addSource(Source source) { sources_.push_back({{}, false, std::move(source)}); }
     // A source of a component: asked only while its object is active, dropped once it is destroyed.
     void addSource(const Component& owner, std::function<bool()> busy) {
-        sources_.push_back({Ref<const Component>(&owner), true,
-                            [busy = std::move(busy)](const World&) { return busy(); }});
+        sources_.push_back(
+            {Ref<const Component>(&owner), true, [busy = std::move(busy)](const World&) { return busy(); }});
     }
     // Asks for at least one more frame, e.g. after something changed outside the frame loop.
     void requestFrame() { requested_ = true; }

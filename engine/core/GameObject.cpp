@@ -115,8 +115,8 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
         transform_.setRotation(rot);
         glm::vec3 parentScale = newParent ? newParent->transform_.lossyScale() : glm::vec3(1);
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform_.setLocalScale({safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
-                                  safeDiv(scale.z, parentScale.z)});
+        transform_.setLocalScale(
+            {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y), safeDiv(scale.z, parentScale.z)});
     }
     bool after = activeInHierarchy();
     if (before != after) changeActiveInHierarchy(after);

@@ -23,8 +23,8 @@ class GameObject;
 
 // What a reference field needs on the object it names: any object, or one carrying a component type.
 struct ReferenceTarget {
-    std::string_view componentType;                 // empty: any object
-    bool (*fits)(const GameObject&) = nullptr;      // none: any object
+    std::string_view componentType;             // empty: any object
+    bool (*fits)(const GameObject&) = nullptr;  // none: any object
 };
 
 class Reflector {
@@ -47,13 +47,12 @@ public:
     virtual void enumeration(std::string_view name, int& value, const std::vector<std::string_view>& names) = 0;
     // An object reference authored as a path; `assign` is called once the tree is complete
     // (with none when the field is null). A named object that does not fit `target` is an error.
-    virtual void reference(std::string_view name, std::function<void(GameObject*)> assign,
-                           ReferenceTarget target) = 0;
+    virtual void reference(std::string_view name, std::function<void(GameObject*)> assign, ReferenceTarget target) = 0;
     virtual void referenceList(std::string_view name, std::function<void(const std::vector<GameObject*>&)> assign,
                                ReferenceTarget target) = 0;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void field(std::string_view name, E& value, const std::vector<std::string_view>& names) {
         int v = static_cast<int>(value);
         enumeration(name, v, names);
@@ -63,14 +62,18 @@ public:
     // A reference to an object, or to the component of type T on the referenced object.
     template <class T>
     void field(std::string_view name, Ref<T>& ref) {
-        reference(name, [&ref](GameObject* go) { ref = resolve<T>(go); }, targetOf<T>());
+        reference(
+            name, [&ref](GameObject* go) { ref = resolve<T>(go); }, targetOf<T>());
     }
     template <class T>
     void field(std::string_view name, std::vector<Ref<T>>& refs) {
-        referenceList(name, [&refs](const std::vector<GameObject*>& gos) {
-            refs.clear();
-            for (GameObject* go : gos) refs.push_back(resolve<T>(go));
-        }, targetOf<T>());
+        referenceList(
+            name,
+            [&refs](const std::vector<GameObject*>& gos) {
+                refs.clear();
+                for (GameObject* go : gos) refs.push_back(resolve<T>(go));
+            },
+            targetOf<T>());
     }
 
 private:

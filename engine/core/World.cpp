@@ -283,7 +283,9 @@ std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
 
 // --- scenes ---
 
-void World::loadScene(std::string name, LoadSceneMode mode) { pendingSceneOps_.push_back({true, std::move(name), mode}); }
+void World::loadScene(std::string name, LoadSceneMode mode) {
+    pendingSceneOps_.push_back({true, std::move(name), mode});
+}
 
 void World::unloadScene(std::string name) {
     pendingSceneOps_.push_back({false, std::move(name), LoadSceneMode::Additive});
@@ -378,7 +380,9 @@ std::vector<std::string> World::loadedSceneNames() const {
     return out;
 }
 
-void World::registerScene(std::string name, SceneBuilder builder) { registeredScenes_[std::move(name)] = std::move(builder); }
+void World::registerScene(std::string name, SceneBuilder builder) {
+    registeredScenes_[std::move(name)] = std::move(builder);
+}
 
 int World::addUnloadListener(UnloadListener listener) {
     int token = nextListenerToken_++;

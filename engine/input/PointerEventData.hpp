@@ -13,8 +13,8 @@ namespace corvane {
 struct PointerEventData {
     glm::vec2 position{0, 0};
     glm::vec2 pressPosition{0, 0};
-    glm::vec2 delta{0, 0};        // since the previous pointer event
-    glm::vec2 scrollDelta{0, 0};  // wheel steps of a scroll event, y up
+    glm::vec2 delta{0, 0};            // since the previous pointer event
+    glm::vec2 scrollDelta{0, 0};      // wheel steps of a scroll event, y up
     Ref<GameObject> pointerEnter;     // the UI element under the pointer (the hit itself)
     Ref<GameObject> pointerPress;     // the object that took the press, until a drag takes over
     Ref<GameObject> rawPointerPress;  // the element that was hit by the press

@@ -12,8 +12,7 @@ std::mutex& logMutex() {
 }
 
 void defaultSink(LogLevel level, std::string_view message) {
-    std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level).data(), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level).data(), static_cast<int>(message.size()), message.data());
 }
 
 struct LogConfig {

@@ -15,7 +15,8 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, in
     for (Collider* c : colliders_) {
         if (!c->isActiveAndEnabled() || !layerInMask(c->gameObject().layer(), layerMask)) continue;
         float limit = best ? best->distance : maxDistance;
-        if (auto hit = c->intersect(ray, limit); hit && (!best || hit->distance < best->distance)) best = std::move(hit);
+        if (auto hit = c->intersect(ray, limit); hit && (!best || hit->distance < best->distance))
+            best = std::move(hit);
     }
     return best;
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/platform/Environment.hpp"
+#include "engine/platform/HttpTransport.hpp"
 #include "engine/platform/PushMessaging.hpp"
 #include "engine/platform/ReviewService.hpp"
 #include "engine/platform/ScreenCapture.hpp"
@@ -37,6 +38,8 @@ public:
     virtual ReviewService& review() = 0;
     virtual WallClock& clock() = 0;
     virtual Environment& environment() = 0;
+    // A new HTTP transport for the online services; an offline one where the platform has none.
+    virtual std::unique_ptr<HttpTransport> openHttpTransport(const HttpTransportOptions& options) = 0;
 
     // The installed platform (or the fallback).
     static Platform& current();

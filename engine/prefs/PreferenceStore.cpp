@@ -1,9 +1,9 @@
 #include "engine/prefs/PreferenceStore.hpp"
 
+#include <sqlite3.h>
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <sqlite3.h>
 #include <system_error>
 #include <type_traits>
 
@@ -15,8 +15,7 @@ namespace {
 
 // The value column has no declared type, so SQLite keeps each value's own storage class
 // (integer, real, text) and the type a key was written with is the type it reads back as.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 std::string keyName(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
@@ -30,9 +29,12 @@ const char* typeName(const PreferenceStore::Value& v) {
 
 template <class T>
 constexpr const char* typeNameOf() {
-    if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else return "string";
+    if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else
+        return "string";
 }
 
 bool exec(sqlite3* db, const char* sql, std::string& why) {
@@ -149,7 +151,8 @@ PreferenceStore::OpenResult PreferenceStore::openDatabase(const std::string& nam
     const unsigned char* text = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
     std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
     sqlite3_finalize(check);
-    if (rc != SQLITE_ROW) return fail(sqlite3_extended_errcode(db_), std::string("quick_check: ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_ROW)
+        return fail(sqlite3_extended_errcode(db_), std::string("quick_check: ") + sqlite3_errmsg(db_));
     if (verdict != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + verdict);
 
     if (!exec(db_, kSchema, why)) return fail(sqlite3_extended_errcode(db_), why);
@@ -224,8 +227,8 @@ std::optional<T> PreferenceStore::typed(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
-    Log::warning("preferences: " + keyName(key) + " holds " + typeName(it->second) + ", not " +
-                 typeNameOf<T>() + "; using the default");
+    Log::warning("preferences: " + keyName(key) + " holds " + typeName(it->second) + ", not " + typeNameOf<T>() +
+                 "; using the default");
     return std::nullopt;
 }
 
@@ -316,8 +319,8 @@ bool PreferenceStore::flush() {
             std::string ignored;
             exec(db_, "ROLLBACK", ignored);
         }
-        Log::error("preferences: flush to " + (file_.empty() ? std::string("memory") : file_.string()) +
-                   " failed (" + why + "); the changes stay pending");
+        Log::error("preferences: flush to " + (file_.empty() ? std::string("memory") : file_.string()) + " failed (" +
+                   why + "); the changes stay pending");
         return false;
     }
     dirty_.clear();

@@ -17,8 +17,8 @@ public:
     LightType type = LightType::Point;  // authored as "lightType"
     float intensity = 1;
     float range = 10;
-    float spotAngle = 30;         // full cone, degrees
-    float innerSpotAngle = 21.8f; // full cone at full strength, degrees; clamped to spotAngle
+    float spotAngle = 30;          // full cone, degrees
+    float innerSpotAngle = 21.8f;  // full cone at full strength, degrees; clamped to spotAngle
     int cullingMask = kEveryLayer;
 
     Color color() const override { return color_; }

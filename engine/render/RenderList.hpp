@@ -32,16 +32,16 @@ struct RenderItem {
     const Drawable* source = nullptr;
     int part = 0;  // which quad of its drawable (mesh part, particle)
     glm::mat4 model{1};
-    glm::vec3 normal{0, 0, -1};    // world normal of the face, for lighting
-    std::string_view sprite;        // image resource path; empty draws plain `color`
-    std::string_view renderTexture; // shown instead of the sprite when set
+    glm::vec3 normal{0, 0, -1};      // world normal of the face, for lighting
+    std::string_view sprite;         // image resource path; empty draws plain `color`
+    std::string_view renderTexture;  // shown instead of the sprite when set
     std::string_view material;
-    Color color = Color::white();   // tint, multiplied with the image
+    Color color = Color::white();  // tint, multiplied with the image
     bool lit = false;
-    glm::vec3 ambient{0, 0, 0};     // lit items: ambient light on their layer
-    std::uint32_t lights = 0;       // lit items: bit i set when RenderList::lights[i] reaches their layer
+    glm::vec3 ambient{0, 0, 0};  // lit items: ambient light on their layer
+    std::uint32_t lights = 0;    // lit items: bit i set when RenderList::lights[i] reaches their layer
     MaskInteraction maskInteraction = MaskInteraction::None;
-    std::uint32_t masks = 0;        // bit i set when RenderList::masks[i] covers their sorting range
+    std::uint32_t masks = 0;  // bit i set when RenderList::masks[i] covers their sorting range
     int sortingLayer = 0;
     int sortingOrder = 0;
     float depth = 0;

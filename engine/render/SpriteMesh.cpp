@@ -83,8 +83,8 @@ void SpriteMesh::reflect(Reflector& r) {
             if (auto tint = Color::parseHex(c.tints[i]))
                 p.tint = *tint;
             else
-                Log::error("SpriteMesh on \"" + gameObject().path() + "\": partTints[" + std::to_string(i) +
-                           "] \"" + c.tints[i] + "\" is not a colour, expected #RRGGBB or #RRGGBBAA");
+                Log::error("SpriteMesh on \"" + gameObject().path() + "\": partTints[" + std::to_string(i) + "] \"" +
+                           c.tints[i] + "\" is not a colour, expected #RRGGBB or #RRGGBBAA");
         }
     }
 }

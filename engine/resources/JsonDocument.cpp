@@ -223,8 +223,8 @@ std::optional<JsonDocument> JsonDocument::parse(std::string text, std::string fi
     bool ok = nlohmann::json::sax_parse(first, last, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                                         /*ignore_comments=*/true);
     if (!ok) {
-        error = describePosition(doc.fileName_, textPositionAt(doc.text_, builder.errorOffset())) + ": malformed JSON: " +
-                builder.error();
+        error = describePosition(doc.fileName_, textPositionAt(doc.text_, builder.errorOffset())) +
+                ": malformed JSON: " + builder.error();
         return std::nullopt;
     }
     doc.root_ = builder.root();

@@ -113,7 +113,8 @@ bool Resources::setContentRoot(std::filesystem::path root, std::shared_ptr<const
         return true;
     }
     std::string error;
-    if (auto document = JsonDocument::parse(withoutByteOrderMark(std::move(*text)), manifestFile.generic_string(), error))
+    if (auto document =
+            JsonDocument::parse(withoutByteOrderMark(std::move(*text)), manifestFile.generic_string(), error))
         manifest_ = Manifest::fromDocument(*document, root_);
     else
         Log::error(error);
@@ -123,7 +124,8 @@ bool Resources::setContentRoot(std::filesystem::path root, std::shared_ptr<const
 bool Resources::insideRoot(const std::filesystem::path& file) const {
     auto canonical = files_->canonical(file);
     if (!canonical) return false;
-    auto [rootEnd, fileAt] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), canonical->begin(), canonical->end());
+    auto [rootEnd, fileAt] =
+        std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), canonical->begin(), canonical->end());
     return rootEnd == canonicalRoot_.end();
 }
 
@@ -135,7 +137,8 @@ std::optional<std::filesystem::path> Resources::findInManifest(std::string_view 
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> Resources::find(std::string_view path, ResourceKind kind, IfMissing ifMissing) const {
+std::optional<std::filesystem::path> Resources::find(std::string_view path, ResourceKind kind,
+                                                     IfMissing ifMissing) const {
     if (root_.empty()) {
         Log::error("no content root set; cannot find \"" + printable(path) + "\"");
         return std::nullopt;
@@ -144,7 +147,8 @@ std::optional<std::filesystem::path> Resources::find(std::string_view path, Reso
     if (auto listed = findInManifest(path, kind)) return listed;
 
     std::vector<std::filesystem::path> candidates;
-    for (std::string_view ext : extensionsOf(kind)) candidates.push_back(root_ / (std::string(path) + std::string(ext)));
+    for (std::string_view ext : extensionsOf(kind))
+        candidates.push_back(root_ / (std::string(path) + std::string(ext)));
     std::filesystem::path exact = root_ / std::string(path);
     if (allowsExtension(kind, exact.extension().string())) candidates.push_back(exact);
 
@@ -160,7 +164,8 @@ std::optional<std::filesystem::path> Resources::find(std::string_view path, Reso
         std::string tried;
         for (std::string_view ext : extensionsOf(kind)) tried += " " + std::string(ext);
         Log::error("missing " + std::string(kindName(kind)) + " resource \"" + printable(path) + "\" under " +
-                   root_.generic_string() + " (tried" + tried + (kind == ResourceKind::Text ? " and no extension)" : ")"));
+                   root_.generic_string() + " (tried" + tried +
+                   (kind == ResourceKind::Text ? " and no extension)" : ")"));
     }
     return std::nullopt;
 }
@@ -169,7 +174,9 @@ std::optional<std::filesystem::path> Resources::resolve(std::string_view path, R
     return find(path, kind, IfMissing::Log);
 }
 
-bool Resources::exists(std::string_view path, ResourceKind kind) const { return find(path, kind, IfMissing::Quiet).has_value(); }
+bool Resources::exists(std::string_view path, ResourceKind kind) const {
+    return find(path, kind, IfMissing::Quiet).has_value();
+}
 
 std::optional<std::string> Resources::readFile(std::string_view path, ResourceKind kind) const {
     auto file = find(path, kind, IfMissing::Log);

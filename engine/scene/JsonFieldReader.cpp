@@ -153,7 +153,8 @@ void JsonFieldReader::field(std::string_view name, Color& value) {
 void JsonFieldReader::field(std::string_view name, std::vector<std::string>& value) {
     const JsonValue* v = take(name);
     if (!v) return;
-    if (v->isArray() && std::all_of(v->items().begin(), v->items().end(), [](const JsonValue& e) { return e.isString(); })) {
+    if (v->isArray() &&
+        std::all_of(v->items().begin(), v->items().end(), [](const JsonValue& e) { return e.isString(); })) {
         value.clear();
         for (const JsonValue& e : v->items()) value.emplace_back(e.asString());
     } else
@@ -163,7 +164,8 @@ void JsonFieldReader::field(std::string_view name, std::vector<std::string>& val
 void JsonFieldReader::field(std::string_view name, std::vector<float>& value) {
     const JsonValue* v = take(name);
     if (!v) return;
-    if (v->isArray() && std::all_of(v->items().begin(), v->items().end(), [](const JsonValue& e) { return e.isNumber(); })) {
+    if (v->isArray() &&
+        std::all_of(v->items().begin(), v->items().end(), [](const JsonValue& e) { return e.isNumber(); })) {
         value.clear();
         for (const JsonValue& e : v->items()) value.push_back(static_cast<float>(e.asDouble()));
     } else
@@ -218,14 +220,15 @@ void JsonFieldReader::referenceList(std::string_view name, std::function<void(co
                                     ReferenceTarget target) {
     const JsonValue* v = take(name);
     if (!v) return;
-    bool ok = v->isArray() &&
-              std::all_of(v->items().begin(), v->items().end(), [](const JsonValue& e) { return e.isString() || e.isNull(); });
+    bool ok = v->isArray() && std::all_of(v->items().begin(), v->items().end(),
+                                          [](const JsonValue& e) { return e.isString() || e.isNull(); });
     if (!ok) {
         fail(name, *v, "an array of object paths");
         return;
     }
     Reference ref{v, std::string(name), true, {}, {}, std::move(assign), target};
-    for (const JsonValue& e : v->items()) ref.paths.push_back(e.isNull() ? std::nullopt : std::optional<std::string>(e.asString()));
+    for (const JsonValue& e : v->items())
+        ref.paths.push_back(e.isNull() ? std::nullopt : std::optional<std::string>(e.asString()));
     references_.push_back(std::move(ref));
 }
 

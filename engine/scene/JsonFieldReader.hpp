@@ -20,7 +20,6 @@ namespace corvane {
 
 class JsonFieldReader final : public Reflector {
 public:
-
     // Problems and references point at the authored value, which knows where it is written.
     struct Problem {
         const JsonValue* value;
@@ -33,9 +32,9 @@ public:
         std::string field;
         bool list = false;
         std::vector<std::optional<std::string>> paths;
-        std::function<void(GameObject*)> assignOne;                        // a single reference
+        std::function<void(GameObject*)> assignOne;                       // a single reference
         std::function<void(const std::vector<GameObject*>&)> assignList;  // a list of them
-        ReferenceTarget target;                                            // what the objects must carry
+        ReferenceTarget target;                                           // what the objects must carry
 
         void assign(const std::vector<GameObject*>& objects) const {
             if (list)

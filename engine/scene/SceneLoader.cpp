@@ -13,7 +13,8 @@
 namespace corvane {
 namespace {
 
-const std::vector<std::string_view> kObjectKeys{"name", "tag", "layer", "active", "transform", "components", "children"};
+const std::vector<std::string_view> kObjectKeys{"name",      "tag",        "layer",   "active",
+                                                "transform", "components", "children"};
 const std::vector<std::string_view> kInstanceKeys{"template", "name", "tag", "layer", "active", "transform"};
 const std::vector<std::string_view> kTransformKeys{"position", "rotation", "scale"};
 
@@ -54,10 +55,11 @@ struct Subject {
     std::string_view field;
 
     std::string text() const {
-        std::string out = named           ? "object \"" + std::string(object) + "\""
+        std::string out = named            ? "object \"" + std::string(object) + "\""
                           : object.empty() ? std::string("top-level object")
-                                          : "child of \"" + std::string(object) + "\"";
-        if (!section.empty()) out += ", " + std::string(section) + (sectionName.empty() ? "" : " " + std::string(sectionName));
+                                           : "child of \"" + std::string(object) + "\"";
+        if (!section.empty())
+            out += ", " + std::string(section) + (sectionName.empty() ? "" : " " + std::string(sectionName));
         if (!field.empty()) out += ", field \"" + std::string(field) + "\"";
         return out;
     }
@@ -68,13 +70,15 @@ struct Subject {
     }
 };
 
-[[noreturn]] void fail(const JsonDocument& doc, const JsonValue& value, const Subject& subject, std::string_view message) {
+[[noreturn]] void fail(const JsonDocument& doc, const JsonValue& value, const Subject& subject,
+                       std::string_view message) {
     throw LoadFailure{doc.where(value) + ": " + subject.text() + ": " + std::string(message)};
 }
 
 // The first problem a field reader met, as a load failure.
 void raise(const JsonDocument& doc, const JsonFieldReader& reader, const Subject& subject) {
-    if (const auto& problem = reader.problem()) fail(doc, *problem->value, subject.withField(problem->field), problem->expected);
+    if (const auto& problem = reader.problem())
+        fail(doc, *problem->value, subject.withField(problem->field), problem->expected);
 }
 
 // The objects at the top of one file (a scene's roots, a template's root) under the names that
@@ -131,7 +135,7 @@ private:
     std::vector<std::string> templateChain_;  // templates being built, to catch one that includes itself
     std::deque<ReferenceScope> scopes_;       // a deque keeps their addresses
     std::vector<PendingReference> pending_;
-    std::vector<Ref<GameObject>> created_;    // the outermost objects, for discard
+    std::vector<Ref<GameObject>> created_;  // the outermost objects, for discard
 };
 
 const JsonDocument* TreeBuilder::document(std::string_view path) {
@@ -151,12 +155,15 @@ const JsonDocument* TreeBuilder::document(std::string_view path) {
 void TreeBuilder::buildScene(Scene& scene, std::string_view name) {
     std::string path = "Scenes/" + std::string(name);
     const JsonDocument* doc = document(path);
-    if (!doc) throw LoadFailure{"no scene \"" + std::string(name) + "\": " + path + ".json is missing under the content root"};
+    if (!doc)
+        throw LoadFailure{"no scene \"" + std::string(name) + "\": " + path +
+                          ".json is missing under the content root"};
     const JsonValue& root = doc->root();
     Subject subject{"", false};
     const JsonValue* objects = root.find("objects");
     if (!objects || !objects->isArray())
-        fail(*doc, objects ? *objects : root, subject, "expected a scene: an object with \"objects\", an array of objects");
+        fail(*doc, objects ? *objects : root, subject,
+             "expected a scene: an object with \"objects\", an array of objects");
     for (const JsonValue& member : root.items())
         if (member.key() != "objects")
             fail(*doc, member, subject, "unknown key \"" + std::string(member.key()) + "\"; a scene takes objects");
@@ -170,7 +177,8 @@ void TreeBuilder::buildScene(Scene& scene, std::string_view name) {
 
 GameObject* TreeBuilder::buildTemplate(std::string_view path, GameObject* parent) {
     if (!resources_.exists(path, ResourceKind::Text))
-        throw LoadFailure{"no template \"" + std::string(path) + "\": " + std::string(path) + ".json is missing under the content root"};
+        throw LoadFailure{"no template \"" + std::string(path) + "\": " + std::string(path) +
+                          ".json is missing under the content root"};
     return instantiateTemplate(path, Place{nullptr, parent, true});
 }
 
@@ -193,8 +201,8 @@ GameObject* TreeBuilder::create(Place place, std::string name) {
     return object;
 }
 
-GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const JsonValue& node, Place place, const std::string& parentPath,
-                                   ReferenceScope& scope) {
+GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const JsonValue& node, Place place,
+                                   const std::string& parentPath, ReferenceScope& scope) {
     Subject unnamed{parentPath, false};
     if (!node.isObject()) fail(doc, node, unnamed, "expected an object");
     const JsonValue* templateKey = node.find("template");
@@ -223,7 +231,8 @@ GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const JsonValue& nod
     if (instance) {
         const JsonValue& templatePath = *templateKey;
         if (!templatePath.isString())
-            fail(doc, templatePath, subject, "expected a template path like \"Templates/Balloon\", found " + templatePath.dump());
+            fail(doc, templatePath, subject,
+                 "expected a template path like \"Templates/Balloon\", found " + templatePath.dump());
         std::string file(templatePath.asString());
         if (!resources_.exists(file, ResourceKind::Text))
             fail(doc, templatePath, subject, "no template \"" + file + "\" (" + file + ".json under the content root)");
@@ -251,12 +260,14 @@ GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const JsonValue& nod
     addComponents(doc, node, *object, path, scope);
     if (const JsonValue* children = node.find("children")) {
         if (!children->isArray()) fail(doc, *children, subject, "expected an array of objects");
-        for (const JsonValue& child : children->items()) buildNode(doc, child, Place{nullptr, object, false}, path, scope);
+        for (const JsonValue& child : children->items())
+            buildNode(doc, child, Place{nullptr, object, false}, path, scope);
     }
     return object;
 }
 
-void TreeBuilder::applyObjectFields(const JsonDocument& doc, const JsonValue& node, GameObject& object, const Subject& subject) {
+void TreeBuilder::applyObjectFields(const JsonDocument& doc, const JsonValue& node, GameObject& object,
+                                    const Subject& subject) {
     JsonFieldReader reader(node, {});
     std::string tag = object.tag();
     int layer = object.layer();
@@ -271,7 +282,8 @@ void TreeBuilder::applyObjectFields(const JsonDocument& doc, const JsonValue& no
     applyTransform(doc, node, object, subject);
 }
 
-void TreeBuilder::applyTransform(const JsonDocument& doc, const JsonValue& node, GameObject& object, const Subject& subject) {
+void TreeBuilder::applyTransform(const JsonDocument& doc, const JsonValue& node, GameObject& object,
+                                 const Subject& subject) {
     const JsonValue* it = node.find("transform");
     if (!it) return;
     Subject section = subject;
@@ -285,14 +297,15 @@ void TreeBuilder::applyTransform(const JsonDocument& doc, const JsonValue& node,
     reader.field("scale", scale);
     raise(doc, reader, section);
     if (auto unread = reader.unreadKeys(); !unread.empty())
-        fail(doc, *it->find(unread.front()), section, "unknown key \"" + unread.front() + "\"; expected " + joined(kTransformKeys));
+        fail(doc, *it->find(unread.front()), section,
+             "unknown key \"" + unread.front() + "\"; expected " + joined(kTransformKeys));
     t.setLocalPosition(position);
     if (it->contains("rotation")) t.setLocalEulerAngles(rotation);
     t.setLocalScale(scale);
 }
 
-void TreeBuilder::addComponents(const JsonDocument& doc, const JsonValue& node, GameObject& object, const std::string& path,
-                                const ReferenceScope& scope) {
+void TreeBuilder::addComponents(const JsonDocument& doc, const JsonValue& node, GameObject& object,
+                                const std::string& path, const ReferenceScope& scope) {
     const JsonValue* list = node.find("components");
     if (!list) return;
     Subject subject{path};
@@ -300,7 +313,8 @@ void TreeBuilder::addComponents(const JsonDocument& doc, const JsonValue& node, 
     for (const JsonValue& entry : list->items()) {
         const JsonValue* type = entry.find("type");
         if (!type || !type->isString())
-            fail(doc, type ? *type : entry, subject, "expected a component: an object with a \"type\" naming a component type");
+            fail(doc, type ? *type : entry, subject,
+                 "expected a component: an object with a \"type\" naming a component type");
         std::string_view typeName = type->asString();
         auto made = ComponentRegistry::instance().create(typeName);
         if (!made) fail(doc, *type, subject, "unknown component type \"" + std::string(typeName) + "\"");
@@ -318,7 +332,8 @@ void TreeBuilder::addComponents(const JsonDocument& doc, const JsonValue& node, 
                  "unknown field \"" + unread.front() + "\"; " + std::string(typeName) + " has " + joined(fields));
         }
         component->setEnabled(enabled);
-        for (auto& reference : reader.references()) pending_.push_back({&doc, &scope, path, typeName, std::move(reference)});
+        for (auto& reference : reader.references())
+            pending_.push_back({&doc, &scope, path, typeName, std::move(reference)});
     }
 }
 
@@ -331,10 +346,12 @@ void TreeBuilder::resolveReferences() {
         for (std::size_t i = 0; i < paths.size(); ++i) {
             GameObject* object = paths[i] ? p.scope->find(*paths[i]) : nullptr;
             if (paths[i] && !object)
-                fail(*p.document, p.reference.valueOf(i), Subject{p.objectPath, true, "component", p.component, p.reference.field},
+                fail(*p.document, p.reference.valueOf(i),
+                     Subject{p.objectPath, true, "component", p.component, p.reference.field},
                      "no object at \"" + *paths[i] + "\" (a path starts at a top-level object of this file)");
             else if (object && p.reference.target.fits && !p.reference.target.fits(*object))
-                fail(*p.document, p.reference.valueOf(i), Subject{p.objectPath, true, "component", p.component, p.reference.field},
+                fail(*p.document, p.reference.valueOf(i),
+                     Subject{p.objectPath, true, "component", p.component, p.reference.field},
                      "the object at \"" + *paths[i] + "\" has no " + std::string(p.reference.target.componentType));
             objects.push_back(object);
         }

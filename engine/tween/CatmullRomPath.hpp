@@ -8,7 +8,7 @@
 namespace corvane {
 
 class CatmullRomPath {
-  public:
+public:
     // The curve passes through every point in order; fewer than two points make a curve that stays
     // at the one point (or at the origin when there is none).
     explicit CatmullRomPath(std::vector<glm::vec3> points);
@@ -17,7 +17,7 @@ class CatmullRomPath {
     // Fractions outside 0..1 hold the curve's ends.
     glm::vec3 at(double u) const;
 
-  private:
+private:
     glm::vec3 onSegment(int segment, float s) const;
 
     std::vector<glm::vec3> points_;

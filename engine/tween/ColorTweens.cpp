@@ -7,16 +7,14 @@ namespace corvane::tween {
 namespace {
 
 // Tintable components are Objects; a target that is not stays unguarded.
-Ref<Object> lifeOf(ColorTarget& target) {
-    return Ref<Object>(dynamic_cast<Object*>(&target));
-}
+Ref<Object> lifeOf(ColorTarget& target) { return Ref<Object>(dynamic_cast<Object*>(&target)); }
 
 class ColorTween final : public Tween {
-  public:
+public:
     ColorTween(ColorTarget& target, const Color& to, double duration, Ease ease)
         : Tween(lifeOf(target), duration, ease), target_(target), to_(to.vec()) {}
 
-  private:
+private:
     void capture(bool relative) override {
         from_ = target_.color().vec();
         end_ = relative ? from_ + to_ : to_;
@@ -30,11 +28,11 @@ class ColorTween final : public Tween {
 };
 
 class AlphaTween final : public Tween {
-  public:
+public:
     AlphaTween(ColorTarget& target, float alpha, double duration, Ease ease)
         : Tween(lifeOf(target), duration, ease), target_(target), to_(alpha) {}
 
-  private:
+private:
     void capture(bool relative) override {
         from_ = target_.color().a;
         end_ = relative ? from_ + to_ : to_;

@@ -46,9 +46,8 @@ void Sequence::addStep(double start, double duration, TweenPtr tween, std::funct
     steps_.push_back({start, duration, nextOrder_++, std::move(tween), std::move(callback)});
     duration_ = std::max(duration_, start + duration);
     lastStart_ = start;
-    auto later =
-        std::upper_bound(pending_.begin() + static_cast<std::ptrdiff_t>(head_), pending_.end(), index,
-                         [this](std::uint32_t a, std::uint32_t b) { return runsBefore(a, b); });
+    auto later = std::upper_bound(pending_.begin() + static_cast<std::ptrdiff_t>(head_), pending_.end(), index,
+                                  [this](std::uint32_t a, std::uint32_t b) { return runsBefore(a, b); });
     pending_.insert(later, index);
 }
 
@@ -106,8 +105,7 @@ Sequence& Sequence::appendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::insertCallback(double at, std::function<void()> callback) {
-    if (callback && acceptsSteps("insertCallback"))
-        addStep(std::max(0.0, at), 0, nullptr, std::move(callback));
+    if (callback && acceptsSteps("insertCallback")) addStep(std::max(0.0, at), 0, nullptr, std::move(callback));
     return *this;
 }
 
@@ -267,8 +265,7 @@ void Sequence::applyRunning(double time) {
 void Sequence::queueAll() {
     pending_.resize(steps_.size());
     std::iota(pending_.begin(), pending_.end(), 0u);
-    std::sort(pending_.begin(), pending_.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return runsBefore(a, b); });
+    std::sort(pending_.begin(), pending_.end(), [this](std::uint32_t a, std::uint32_t b) { return runsBefore(a, b); });
     head_ = 0;
 }
 

@@ -31,7 +31,7 @@ enum class LoopType { Restart, Incremental };
 class Sequence {
     struct Token {};
 
-  public:
+public:
     explicit Sequence(Token) {}
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
@@ -87,7 +87,7 @@ class Sequence {
     double elapsed() const { return time_; }
     int completedLoops() const { return passesDone_; }
 
-  private:
+private:
     friend class TweenRunner;
 
     struct Step {

@@ -33,7 +33,7 @@ void setRotationIn(Transform& t, Space space, const glm::quat& q) {
 
 // The transform's object decides whether the tween may still touch it.
 class TransformTween : public Tween {
-  protected:
+protected:
     TransformTween(Transform& t, Space space, double duration, Ease ease)
         : Tween(Ref<Object>(&t.gameObject()), duration, ease), transform_(t), space_(space) {}
 
@@ -42,11 +42,11 @@ class TransformTween : public Tween {
 };
 
 class PositionTween final : public TransformTween {
-  public:
+public:
     PositionTween(Transform& t, Space space, const glm::vec3& to, double duration, Ease ease)
         : TransformTween(t, space, duration, ease), to_(to) {}
 
-  private:
+private:
     void capture(bool relative) override {
         from_ = positionIn(transform_, space_);
         end_ = relative ? from_ + to_ : to_;
@@ -59,11 +59,11 @@ class PositionTween final : public TransformTween {
 };
 
 class AxisTween final : public TransformTween {
-  public:
+public:
     AxisTween(Transform& t, Space space, Axis axis, float to, double duration, Ease ease)
         : TransformTween(t, space, duration, ease), axis_(static_cast<int>(axis)), to_(to) {}
 
-  private:
+private:
     void capture(bool relative) override {
         from_ = positionIn(transform_, space_)[axis_];
         end_ = relative ? from_ + to_ : to_;
@@ -79,12 +79,12 @@ class AxisTween final : public TransformTween {
 };
 
 class RotationTween final : public TransformTween {
-  public:
+public:
     enum class Mode { To, By };
     RotationTween(Transform& t, Space space, Mode mode, const glm::vec3& degrees, double duration, Ease ease)
         : TransformTween(t, space, duration, ease), mode_(mode), degrees_(degrees) {}
 
-  private:
+private:
     void capture(bool relative) override {
         from_ = rotationIn(transform_, space_);
         // A relative "to" turns by its angles, like "by".
@@ -113,29 +113,26 @@ class RotationTween final : public TransformTween {
 };
 
 class ScaleTween final : public TransformTween {
-  public:
+public:
     ScaleTween(Transform& t, const glm::vec3& to, double duration, Ease ease)
         : TransformTween(t, Space::Local, duration, ease), to_(to) {}
 
-  private:
+private:
     void capture(bool relative) override {
         from_ = transform_.localScale();
         end_ = relative ? from_ + to_ : to_;
     }
-    void apply(double eased) override {
-        transform_.setLocalScale(glm::mix(from_, end_, static_cast<float>(eased)));
-    }
+    void apply(double eased) override { transform_.setLocalScale(glm::mix(from_, end_, static_cast<float>(eased))); }
 
     glm::vec3 to_, from_{1}, end_{1};
 };
 
 class JumpTween final : public TransformTween {
-  public:
-    JumpTween(Transform& t, Space space, const glm::vec3& to, float power, int jumps, double duration,
-              Ease ease)
+public:
+    JumpTween(Transform& t, Space space, const glm::vec3& to, float power, int jumps, double duration, Ease ease)
         : TransformTween(t, space, duration, ease), to_(to), power_(power), jumps_(jumps < 1 ? 1 : jumps) {}
 
-  private:
+private:
     void capture(bool relative) override {
         from_ = positionIn(transform_, space_);
         end_ = relative ? from_ + to_ : to_;
@@ -155,11 +152,11 @@ class JumpTween final : public TransformTween {
 };
 
 class PathTween final : public TransformTween {
-  public:
+public:
     PathTween(Transform& t, Space space, std::vector<glm::vec3> waypoints, double duration, Ease ease)
         : TransformTween(t, space, duration, ease), waypoints_(std::move(waypoints)) {}
 
-  private:
+private:
     void capture(bool relative) override {
         glm::vec3 from = positionIn(transform_, space_);
         std::vector<glm::vec3> points{from};
@@ -187,20 +184,16 @@ TweenPtr localMoveAxis(Transform& target, Axis axis, float to, double duration, 
     return std::make_unique<AxisTween>(target, Space::Local, axis, to, duration, ease);
 }
 TweenPtr rotate(Transform& target, const glm::vec3& degrees, double duration, Ease ease) {
-    return std::make_unique<RotationTween>(target, Space::World, RotationTween::Mode::To, degrees, duration,
-                                           ease);
+    return std::make_unique<RotationTween>(target, Space::World, RotationTween::Mode::To, degrees, duration, ease);
 }
 TweenPtr localRotate(Transform& target, const glm::vec3& degrees, double duration, Ease ease) {
-    return std::make_unique<RotationTween>(target, Space::Local, RotationTween::Mode::To, degrees, duration,
-                                           ease);
+    return std::make_unique<RotationTween>(target, Space::Local, RotationTween::Mode::To, degrees, duration, ease);
 }
 TweenPtr rotateBy(Transform& target, const glm::vec3& degrees, double duration, Ease ease) {
-    return std::make_unique<RotationTween>(target, Space::World, RotationTween::Mode::By, degrees, duration,
-                                           ease);
+    return std::make_unique<RotationTween>(target, Space::World, RotationTween::Mode::By, degrees, duration, ease);
 }
 TweenPtr localRotateBy(Transform& target, const glm::vec3& degrees, double duration, Ease ease) {
-    return std::make_unique<RotationTween>(target, Space::Local, RotationTween::Mode::By, degrees, duration,
-                                           ease);
+    return std::make_unique<RotationTween>(target, Space::Local, RotationTween::Mode::By, degrees, duration, ease);
 }
 TweenPtr scale(Transform& target, float to, double duration, Ease ease) {
     return std::make_unique<ScaleTween>(target, glm::vec3(to), duration, ease);
@@ -211,8 +204,7 @@ TweenPtr scale(Transform& target, const glm::vec3& to, double duration, Ease eas
 TweenPtr jump(Transform& target, const glm::vec3& to, float power, int jumps, double duration, Ease ease) {
     return std::make_unique<JumpTween>(target, Space::World, to, power, jumps, duration, ease);
 }
-TweenPtr localJump(Transform& target, const glm::vec3& to, float power, int jumps, double duration,
-                   Ease ease) {
+TweenPtr localJump(Transform& target, const glm::vec3& to, float power, int jumps, double duration, Ease ease) {
     return std::make_unique<JumpTween>(target, Space::Local, to, power, jumps, duration, ease);
 }
 TweenPtr path(Transform& target, std::vector<glm::vec3> waypoints, double duration, Ease ease) {

@@ -11,7 +11,7 @@
 namespace corvane {
 
 class Tween {
-  public:
+public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -31,7 +31,7 @@ class Tween {
     // Applies linear progress 0..1 through the ease; 1 (or more) lands exactly on the end value.
     void seek(double progress);
 
-  protected:
+protected:
     // `target` is the object whose death stops the tween; an empty handle means no target.
     Tween(Ref<Object> target, double duration, Ease ease);
 
@@ -39,7 +39,7 @@ class Tween {
     // `eased` is 0 at the start value and 1 at the end value (beyond them for overshooting eases).
     virtual void apply(double eased) = 0;
 
-  private:
+private:
     Ref<Object> target_;
     bool guarded_;
     bool captured_ = false;

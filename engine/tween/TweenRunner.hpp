@@ -12,7 +12,7 @@
 namespace corvane {
 
 class TweenRunner final : public Subsystem {
-  public:
+public:
     explicit TweenRunner(World&) {}
 
     void add(SequenceRef sequence);
@@ -21,7 +21,7 @@ class TweenRunner final : public Subsystem {
 
     void frame(World& world, FramePhase phase) override;
 
-  private:
+private:
     std::vector<SequenceRef> sequences_;
 };
 

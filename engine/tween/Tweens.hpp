@@ -38,8 +38,7 @@ TweenPtr rotate(Transform& target, const glm::vec3& degrees, double duration, Ea
 TweenPtr localRotate(Transform& target, const glm::vec3& degrees, double duration, Ease ease = kDefaultEase);
 // Rotation by the Euler angles `degrees` added to the start's, any size: -3600 about y is ten turns.
 TweenPtr rotateBy(Transform& target, const glm::vec3& degrees, double duration, Ease ease = kDefaultEase);
-TweenPtr localRotateBy(Transform& target, const glm::vec3& degrees, double duration,
-                       Ease ease = kDefaultEase);
+TweenPtr localRotateBy(Transform& target, const glm::vec3& degrees, double duration, Ease ease = kDefaultEase);
 
 // Local scale.
 TweenPtr scale(Transform& target, float to, double duration, Ease ease = kDefaultEase);
@@ -53,8 +52,7 @@ TweenPtr localJump(Transform& target, const glm::vec3& to, float power, int jump
 
 // Along a Catmull-Rom curve from the start through `waypoints`, at constant speed.
 TweenPtr path(Transform& target, std::vector<glm::vec3> waypoints, double duration, Ease ease = kDefaultEase);
-TweenPtr localPath(Transform& target, std::vector<glm::vec3> waypoints, double duration,
-                   Ease ease = kDefaultEase);
+TweenPtr localPath(Transform& target, std::vector<glm::vec3> waypoints, double duration, Ease ease = kDefaultEase);
 
 // The colour of a tintable component (channels may go beyond 1). The tween stops when the target's
 // object is destroyed, provided the target is an Object (every component is).
@@ -64,8 +62,8 @@ TweenPtr fade(ColorTarget& target, float alpha, double duration, Ease ease = kDe
 
 // Any float through a setter, from the getter's value when the step starts. It stops when `owner`
 // dies; an empty `owner` means none (the caller keeps the setter safe).
-TweenPtr value(Ref<Object> owner, std::function<float()> get, std::function<void(float)> set, float to,
-               double duration, Ease ease = kDefaultEase);
+TweenPtr value(Ref<Object> owner, std::function<float()> get, std::function<void(float)> set, float to, double duration,
+               Ease ease = kDefaultEase);
 // The same from a fixed `from`; made relative, it runs from `from` to `from` + `to`.
 TweenPtr value(Ref<Object> owner, std::function<void(float)> set, float from, float to, double duration,
                Ease ease = kDefaultEase);

@@ -8,16 +8,16 @@ namespace corvane::tween {
 namespace {
 
 class ValueTween final : public Tween {
-  public:
-    ValueTween(Ref<Object> owner, std::function<float()> get, std::function<void(float)> set, float from,
-               float to, double duration, Ease ease)
+public:
+    ValueTween(Ref<Object> owner, std::function<float()> get, std::function<void(float)> set, float from, float to,
+               double duration, Ease ease)
         : Tween(std::move(owner), duration, ease),
           get_(std::move(get)),
           set_(std::move(set)),
           fixedFrom_(from),
           to_(to) {}
 
-  private:
+private:
     void capture(bool relative) override {
         from_ = get_ ? get_() : fixedFrom_;
         end_ = relative ? from_ + to_ : to_;
@@ -33,14 +33,12 @@ class ValueTween final : public Tween {
 
 }  // namespace
 
-TweenPtr value(Ref<Object> owner, std::function<float()> get, std::function<void(float)> set, float to,
-               double duration, Ease ease) {
-    return std::make_unique<ValueTween>(std::move(owner), std::move(get), std::move(set), 0.f, to, duration,
-                                        ease);
+TweenPtr value(Ref<Object> owner, std::function<float()> get, std::function<void(float)> set, float to, double duration,
+               Ease ease) {
+    return std::make_unique<ValueTween>(std::move(owner), std::move(get), std::move(set), 0.f, to, duration, ease);
 }
 
-TweenPtr value(Ref<Object> owner, std::function<void(float)> set, float from, float to, double duration,
-               Ease ease) {
+TweenPtr value(Ref<Object> owner, std::function<void(float)> set, float from, float to, double duration, Ease ease) {
     return std::make_unique<ValueTween>(std::move(owner), nullptr, std::move(set), from, to, duration, ease);
 }
 

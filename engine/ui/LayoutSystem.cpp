@@ -21,7 +21,8 @@ void collect(GameObject& object, std::vector<Entry>& out) {
     if (!object.activeSelf()) return;
     for (int pass = 0; pass < 2; ++pass)
         for (const auto& c : object.components())
-            if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->enabled() && lc->sizesItself() == (pass == 0))
+            if (auto* lc = dynamic_cast<LayoutController*>(c.get());
+                lc && c->enabled() && lc->sizesItself() == (pass == 0))
                 out.push_back({c.get(), lc});
     for (GameObject* child : object.children()) collect(*child, out);
 }

@@ -83,7 +83,7 @@ void LinearLayoutGroup::arrangeAcross(Axis axis) {
     const float inner = rect.size[i] - paddingTotal(axis);
     const float across = alignmentFraction(childAlignment)[i];
     for (RectTransform* child : layoutChildren()) {
-        float size = !controls(axis)  ? currentSize(*child, rect, axis)
+        float size = !controls(axis) ? currentSize(*child, rect, axis)
                      : expands(axis) ? inner
                                      : preferredSizeOf(child->gameObject(), axis);
         child->placeInParent(rect, axis, paddingLow(axis) + (inner - size) * across, size);

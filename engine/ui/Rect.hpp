@@ -19,7 +19,9 @@ struct Rect {
     glm::vec2 max() const { return min + size; }
     glm::vec2 center() const { return min + size * 0.5f; }
     // Edges included, so neighbouring rectangles both claim their shared border.
-    bool contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    bool contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
     // The overlap of two rectangles; none when they do not meet.
     std::optional<Rect> intersect(const Rect& o) const {
         glm::vec2 lo{std::max(min.x, o.min.x), std::max(min.y, o.min.y)};

@@ -28,17 +28,28 @@ std::string lowerAscii(std::u32string_view s) {
 std::optional<Color> parseTagColor(std::string_view value) {
     if (!value.empty() && value.front() == '#') return Color::parseHex(value);
     static const std::pair<std::string_view, Color> named[] = {
-        {"aqua", {0, 1, 1, 1}},          {"black", {0, 0, 0, 1}},
-        {"blue", {0, 0, 1, 1}},          {"brown", {0.647f, 0.165f, 0.165f, 1}},
-        {"cyan", {0, 1, 1, 1}},          {"darkblue", {0, 0, 0.627f, 1}},
-        {"fuchsia", {1, 0, 1, 1}},       {"green", {0, 0.502f, 0, 1}},
-        {"grey", {0.502f, 0.502f, 0.502f, 1}}, {"gray", {0.502f, 0.502f, 0.502f, 1}},
-        {"lightblue", {0.678f, 0.847f, 0.902f, 1}}, {"lime", {0, 1, 0, 1}},
-        {"magenta", {1, 0, 1, 1}},       {"maroon", {0.502f, 0, 0, 1}},
-        {"navy", {0, 0, 0.502f, 1}},     {"olive", {0.502f, 0.502f, 0, 1}},
-        {"orange", {1, 0.647f, 0, 1}},   {"purple", {0.502f, 0, 0.502f, 1}},
-        {"red", {1, 0, 0, 1}},           {"silver", {0.753f, 0.753f, 0.753f, 1}},
-        {"teal", {0, 0.502f, 0.502f, 1}}, {"white", {1, 1, 1, 1}},
+        {"aqua", {0, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"darkblue", {0, 0, 0.627f, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"green", {0, 0.502f, 0, 1}},
+        {"grey", {0.502f, 0.502f, 0.502f, 1}},
+        {"gray", {0.502f, 0.502f, 0.502f, 1}},
+        {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"maroon", {0.502f, 0, 0, 1}},
+        {"navy", {0, 0, 0.502f, 1}},
+        {"olive", {0.502f, 0.502f, 0, 1}},
+        {"orange", {1, 0.647f, 0, 1}},
+        {"purple", {0.502f, 0, 0.502f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"silver", {0.753f, 0.753f, 0.753f, 1}},
+        {"teal", {0, 0.502f, 0.502f, 1}},
+        {"white", {1, 1, 1, 1}},
         {"yellow", {1, 1, 0, 1}},
     };
     for (const auto& [name, color] : named)
@@ -69,7 +80,8 @@ std::vector<TextSpan> parseRichText(std::string_view text, bool richText) {
                     }
                 } else if (tag.starts_with("color=")) {
                     std::string value = tag.substr(6);
-                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front())
                         value = value.substr(1, value.size() - 2);
                     if (auto color = parseTagColor(value)) {
                         open.push_back(*color);
@@ -92,7 +104,8 @@ std::vector<TextSpan> parseRichText(std::string_view text, bool richText) {
 int visibleCharacterCount(std::string_view text, bool richText) {
     int count = 0;
     for (const TextSpan& span : parseRichText(text, richText))
-        count += static_cast<int>(std::count_if(span.text.begin(), span.text.end(), [](char32_t c) { return c != U'\n'; }));
+        count +=
+            static_cast<int>(std::count_if(span.text.begin(), span.text.end(), [](char32_t c) { return c != U'\n'; }));
     return count;
 }
 

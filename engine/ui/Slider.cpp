@@ -75,8 +75,10 @@ void Slider::setFromPointer(const PointerEventData& e) {
     if (!canvas || !canvas->isScreenSpace()) return;
     // The handle travels within its parent; without a handle, within the fill's parent or the slider.
     const GameObject* area = &gameObject();
-    if (RectTransform* h = handleRect.get(); h && h->gameObject().parent()) area = h->gameObject().parent();
-    else if (RectTransform* f = fillRect.get(); f && f->gameObject().parent()) area = f->gameObject().parent();
+    if (RectTransform* h = handleRect.get(); h && h->gameObject().parent())
+        area = h->gameObject().parent();
+    else if (RectTransform* f = fillRect.get(); f && f->gameObject().parent())
+        area = f->gameObject().parent();
     UiFrame frame = uiFrameOf(*area);
     auto local = frame.canvasToLocal(canvas->screenToCanvas(e.position));
     const int i = static_cast<int>(axis());

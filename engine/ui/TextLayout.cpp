@@ -93,16 +93,16 @@ std::vector<LineRange> breakParagraph(const std::vector<Glyph>& g, bool wrap, fl
 }  // namespace
 
 bool isCjkCodePoint(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF)      // hangul jamo
-           || (c >= 0x2E80 && c <= 0x303F)   // radicals, CJK symbols and punctuation
-           || (c >= 0x3040 && c <= 0x30FF)   // hiragana, katakana
-           || (c >= 0x3130 && c <= 0x318F)   // hangul compatibility jamo
-           || (c >= 0x31F0 && c <= 0x31FF)   // katakana extensions
-           || (c >= 0x3400 && c <= 0x4DBF)   // ideographs extension A
-           || (c >= 0x4E00 && c <= 0x9FFF)   // unified ideographs
-           || (c >= 0xAC00 && c <= 0xD7AF)   // hangul syllables
-           || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
-           || (c >= 0xFF00 && c <= 0xFFEF)   // half-width and full-width forms
+    return (c >= 0x1100 && c <= 0x11FF)        // hangul jamo
+           || (c >= 0x2E80 && c <= 0x303F)     // radicals, CJK symbols and punctuation
+           || (c >= 0x3040 && c <= 0x30FF)     // hiragana, katakana
+           || (c >= 0x3130 && c <= 0x318F)     // hangul compatibility jamo
+           || (c >= 0x31F0 && c <= 0x31FF)     // katakana extensions
+           || (c >= 0x3400 && c <= 0x4DBF)     // ideographs extension A
+           || (c >= 0x4E00 && c <= 0x9FFF)     // unified ideographs
+           || (c >= 0xAC00 && c <= 0xD7AF)     // hangul syllables
+           || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
+           || (c >= 0xFF00 && c <= 0xFFEF)     // half-width and full-width forms
            || (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 

@@ -18,9 +18,9 @@ class World;
 
 struct UiDrawItem {
     Graphic* graphic;
-    Canvas* canvas;     // the root canvas
-    UiFrame frame;      // the graphic's rectangle and its map to canvas units
-    GroupState groups;  // alpha to multiply in, interactable, blocks raycasts
+    Canvas* canvas;            // the root canvas
+    UiFrame frame;             // the graphic's rectangle and its map to canvas units
+    GroupState groups;         // alpha to multiply in, interactable, blocks raycasts
     std::optional<Rect> clip;  // canvas units; none when no mask applies, empty when masks hide all
 };
 

@@ -13,7 +13,8 @@ std::optional<UiHit> raycastUi(const World& world, glm::vec2 screen) {
         glm::vec2 canvasPoint = it->canvas->screenToCanvas(screen);
         if (it->clip && !(it->clip->size.x > 0 && it->clip->size.y > 0 && it->clip->contains(canvasPoint))) continue;
         auto local = it->frame.canvasToLocal(canvasPoint);
-        if (local && it->frame.rect.contains(*local)) return UiHit{&it->graphic->gameObject(), it->graphic, canvasPoint};
+        if (local && it->frame.rect.contains(*local))
+            return UiHit{&it->graphic->gameObject(), it->graphic, canvasPoint};
     }
     return std::nullopt;
 }

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflector.hpp"
 #include "game/audio/AudioManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

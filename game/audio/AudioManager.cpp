@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/resources/Resources.hpp"
-#include "game/core/PrefUtils.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/core/PrefUtils.hpp"
 
 namespace corvane {
 

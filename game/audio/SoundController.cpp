@@ -5,10 +5,10 @@
 #include "engine/scene/SceneLoader.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/TableLoader.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -27,9 +27,8 @@ void CutInfoEntity::createFromCsvToken(std::vector<std::string>& token) {
         const std::size_t nextDash = condition.find('-', dash + 1);
         const std::string_view text(condition);
         conNumMin = parseInt(text.substr(0, dash), 0);
-        conNumMax = parseInt(text.substr(dash + 1, nextDash == std::string::npos ? std::string::npos
-                                                                                  : nextDash - dash - 1),
-                             9999);
+        conNumMax = parseInt(
+            text.substr(dash + 1, nextDash == std::string::npos ? std::string::npos : nextDash - dash - 1), 9999);
     }
     if (DebugDefine::DEBUG_TEXT_END_MARK && isTextType(type)) val01 += GameDefine::TEXT_END_MARK;
 }

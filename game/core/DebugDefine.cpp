@@ -80,8 +80,8 @@ std::vector<std::string> applySettings(std::string_view text, std::string_view s
         if (content.empty()) continue;
         if (auto why = applySetting(content)) {
             const std::size_t column = static_cast<std::size_t>(content.data() - line.data()) + 1;
-            errors.push_back(std::string(source) + ":" + std::to_string(lineNumber) + ":" +
-                             std::to_string(column) + ": " + *why);
+            errors.push_back(std::string(source) + ":" + std::to_string(lineNumber) + ":" + std::to_string(column) +
+                             ": " + *why);
         }
     }
     return errors;

@@ -22,9 +22,9 @@ std::string_view trimWhite(std::string_view s) {
 std::string Entity::getValue(const std::vector<std::string>& token) {
     const auto at = static_cast<std::size_t>(index);
     if (index < 0 || at >= token.size())
-        throw DataError("expected at least " + std::to_string(at + 1) + " fields, found " +
-                            std::to_string(token.size()),
-                        token.size());
+        throw DataError(
+            "expected at least " + std::to_string(at + 1) + " fields, found " + std::to_string(token.size()),
+            token.size());
     ++index;
     return newline(token[at]);
 }
@@ -72,11 +72,9 @@ std::optional<float> Entity::tryParseFloat(std::string_view text) {
         text.remove_prefix(1);
     }
     // Digits or a point must come first: no "inf", "nan" or hexadecimal forms.
-    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.'))
-        return std::nullopt;
+    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) return std::nullopt;
     float value = 0;
-    const auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
 }
@@ -93,8 +91,7 @@ float Entity::strictFloat(const std::vector<std::string>& token, std::size_t col
 
 void Entity::requireFields(const std::vector<std::string>& token, std::size_t count) {
     if (token.size() < count)
-        throw DataError("expected at least " + std::to_string(count) + " fields, found " +
-                            std::to_string(token.size()),
+        throw DataError("expected at least " + std::to_string(count) + " fields, found " + std::to_string(token.size()),
                         token.size());
 }
 

@@ -13,13 +13,11 @@ std::vector<FlagEntity> parseFlag(std::string_view flagStr) {
         const std::size_t space = flagStr.find(' ', start);
         const std::string_view piece = flagStr.substr(start, space == std::string_view::npos ? space : space - start);
         const std::size_t colon = piece.find(':');
-        if (colon == std::string_view::npos)
-            throw DataError("expected a flag name:value, found " + quoteField(piece));
+        if (colon == std::string_view::npos) throw DataError("expected a flag name:value, found " + quoteField(piece));
         const std::size_t next = piece.find(':', colon + 1);
         flags.emplace_back(std::string(piece.substr(0, colon)),
-                           std::string(piece.substr(colon + 1, next == std::string_view::npos
-                                                                   ? std::string_view::npos
-                                                                   : next - colon - 1)));
+                           std::string(piece.substr(
+                               colon + 1, next == std::string_view::npos ? std::string_view::npos : next - colon - 1)));
         if (space == std::string_view::npos) break;
         start = space + 1;
     }

@@ -36,9 +36,9 @@ inline constexpr std::string_view PATH_COMMON = "common/";
 
 inline constexpr int LOG_MAX = 100;
 inline constexpr LangUtils::LANGUAGE LANG_DEFAULT = LangUtils::LANGUAGE::ENGLISH;
-inline constexpr std::array<LangUtils::LANGUAGE, 4> LANG_LIST{
-    LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::ENGLISH, LangUtils::LANGUAGE::RUSSIAN,
-    LangUtils::LANGUAGE::KOREA};
+inline constexpr std::array<LangUtils::LANGUAGE, 4> LANG_LIST{LangUtils::LANGUAGE::JAPANESE,
+                                                              LangUtils::LANGUAGE::ENGLISH,
+                                                              LangUtils::LANGUAGE::RUSSIAN, LangUtils::LANGUAGE::KOREA};
 
 inline constexpr std::string_view SHARE_IMAGE = "corvane_dead_image.png";
 inline constexpr std::string_view SHARE_THANKYOU = "corvane_thankyou.png";

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/platform/Platform.hpp"
 #include "game/core/ColorIds.hpp"
 #include "game/core/DebugDefine.hpp"
-#include "game/core/PrefUtils.hpp"
-#include "game/core/TableLoader.hpp"
-#include "engine/platform/Platform.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
+#include "game/core/TableLoader.hpp"
 #include "game/core/TimeUtils.hpp"
 
 namespace corvane::GameManager {
@@ -40,18 +41,17 @@ void loadForce() {
     if (scenarioDirectorInit) scenarioDirectorInit();
 }
 
-void loadItemEntity() { loadInto(listItem, GameDefine::PATH_SCENARIO + "item"); }
+void loadItemEntity() { loadInto(listItem, GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::ITEM)); }
 
 void loadCommonEventEntity() {
-    const std::string path = GameDefine::PATH_SCENARIO + std::string(GameDefine::PATH_CUT) +
-                             std::string(GameDefine::PATH_COMMON) + "event/event";
-    loadInto(listCommonEvent, path, [](EventEntity& e, const CsvRow&) {
-        e.commonFlg = true;
-        return true;
-    });
+    loadInto(listCommonEvent, GameDefine::PATH_SCENARIO + ScenarioLayout::commonEventTable(),
+             [](EventEntity& e, const CsvRow&) {
+                 e.commonFlg = true;
+                 return true;
+             });
 }
 
-void loadDeadEntity() { loadInto(listDead, GameDefine::PATH_SCENARIO + "dead"); }
+void loadDeadEntity() { loadInto(listDead, GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::DEAD)); }
 
 ItemEntity* getItemEntity(std::string_view itemId) {
     for (ItemEntity& item : listItem)

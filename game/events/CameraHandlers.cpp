@@ -3,7 +3,7 @@
 #include "game/core/GameDefine.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -31,9 +31,8 @@ void cameraMoves(EventTable& t) {
     t.add("cameraMoveZ", [](Eventer& e, const std::string& s) {
         e.seq().then(moveTo(e.camera(), {cameraInitPosition.x, cameraInitPosition.y, Eventer::toFloat(s)}, 1)).resume();
     });
-    t.add("cameraBackForReaction", [](Eventer& e) {
-        e.seq().then(moveTo(e.camera(), GameDefine::cameraPositionReaction, 1)).resume();
-    });
+    t.add("cameraBackForReaction",
+          [](Eventer& e) { e.seq().then(moveTo(e.camera(), GameDefine::cameraPositionReaction, 1)).resume(); });
     t.add("cameraUpPicture", [](Eventer& e) { e.seq().then(moveTo(e.camera(), {0, 0, -10}, 1)).resume(); });
     t.add("moveCameraGirlUp", [](Eventer& e) { e.seq().then(moveTo(e.camera(), {0, 0, -10}, 0.5)).resume(); });
     t.add("moveCameraDeadEnd", [](Eventer& e) { e.seq().then(moveTo(e.camera(), {0, 2, 2}, 0.5)).resume(); });

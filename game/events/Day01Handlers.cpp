@@ -7,8 +7,8 @@
 #include "game/events/Eventer.hpp"
 #include "game/events/GirlWorldDay01.hpp"
 #include "game/events/ProgressSteps.hpp"
-#include "game/main/MainController.hpp"
 #include "game/main/EffectManager.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -41,7 +41,7 @@ Girl& girlOf(Eventer& e) {
 
 // From a callback step, where the girl may be gone with her world: no girl, no animation.
 void girlJumpsTo(Eventer& e, const std::string& state) {
-    if (GirlWorld* world = e.mc.getGirlWorld())
+    if (GirlWorld* world = e.stage.getGirlWorld())
         if (Girl* girl = world->girl.get()) girl->playAnime(state);
 }
 
@@ -64,14 +64,14 @@ void setActive(const Ref<GameObject>& go, bool active) {
 
 // The effect group shows only `name`, with every child of it hidden.
 GameObject& showOnlyEffect(Eventer& e, const std::string& name) {
-    GameObject* effect = TobelUtils::showSimpleSprite(e.mc.EffectObject.get(), name);
+    GameObject* effect = TobelUtils::showSimpleSprite(e.stage.effectObject(), name);
     if (!effect) throw EventError("the effect group has no " + name);
     TobelUtils::hideAllChildren(effect);
     return *effect;
 }
 
 EffectManager* effects(Eventer& e) {
-    GameObject* group = e.mc.EffectObject.get();
+    GameObject* group = e.stage.effectObject();
     return group ? group->getComponentInChildren<EffectManager>(true) : nullptr;
 }
 
@@ -105,7 +105,7 @@ void bobFiveTimes(Steps& s, Transform& camera, bool nod) {
 
 void atelier(EventTable& t) {
     t.add("startGame", [](Eventer& e) {
-        if (GameObject* header = e.mc.headerPanel.get()) header->setActive(false);
+        if (GameObject* header = e.stage.headerPanel()) header->setActive(false);
         e.msgPanel().hide();
         Transform& camera = e.camera();
         e.seq()
@@ -115,9 +115,9 @@ void atelier(EventTable& t) {
             .wait(1)
             .cb([&e] {
                 e.playSE("dead-sound");
-                if (RoomObjectManager* rooms = e.mc.roomObjectManager.get())
+                if (RoomObjectManager* rooms = e.stage.roomObjectManager())
                     if (Light* light = rooms->AtriePlayerLight.get()) light->gameObject().setActive(false);
-                if (auto* world = dynamic_cast<GirlWorldDay01*>(e.mc.getGirlWorld()))
+                if (auto* world = dynamic_cast<GirlWorldDay01*>(e.stage.getGirlWorld()))
                     if (Light* eyes = world->eyeLight.get()) eyes->setEnabled(true);
             })
             .then(moveTo(camera, {-0.5f, 1.83f, -1.33f}, 0.3))
@@ -126,7 +126,7 @@ void atelier(EventTable& t) {
     });
     t.add("girlWorld01_cameraRotateGirl", [](Eventer& e) {
         e.seq().then(rotateTo(e.camera(), {0, 0, 0}, 1)).resume();
-        e.mc.setRoomMode("atrie", "picture");
+        e.stage.setRoomMode("atrie", "picture");
     });
     t.add("girlWorld01_cameraNearGirl", [](Eventer& e) {
         Transform& camera = e.camera();
@@ -151,7 +151,8 @@ void atelier(EventTable& t) {
             .cb([&e] { girlJumpsTo(e, "Force"); })
             .then(rotateTo(camera, {0, 0, 0}, 0.5, linear));
         for (int i = 0; i < 5; ++i)
-            s.then(cameraAxisTo(e, Axis::X, home.x + 1, 0.05, linear)).then(cameraAxisTo(e, Axis::X, home.x, 0.05, linear));
+            s.then(cameraAxisTo(e, Axis::X, home.x + 1, 0.05, linear))
+                .then(cameraAxisTo(e, Axis::X, home.x, 0.05, linear));
         s.wait(0.1)
             .then(cameraAxisTo(e, Axis::Y, home.y - 1, 0.3, linear))
             .then(cameraAxisTo(e, Axis::Y, home.y, 0.1, linear))
@@ -266,7 +267,9 @@ void apple(EventTable& t) {
             .wait(1)
             .resume();
     });
-    t.add("girlWorld01_zoomAppleCut", [](Eventer& e) { e.seq().then(moveTo(e.camera(), {1.3f, -1, -5}, 0.5)).resume(); });
+    t.add("girlWorld01_zoomAppleCut", [](Eventer& e) {
+        e.seq().then(moveTo(e.camera(), {1.3f, -1, -5}, 0.5)).resume();
+    });
     t.add("girlWorld01_appleCut", [](Eventer& e) {
         GirlWorldDay01& world = day01World(e);
         girlOf(e).playAnime("Wait");
@@ -283,7 +286,7 @@ void apple(EventTable& t) {
 
 void cruelty(EventTable& t) {
     t.add("girlWorld01_kawamuki", [](Eventer& e) {
-        if (!TobelUtils::showSimpleSprite(e.mc.EffectObject.get(), "Kawamuki"))
+        if (!TobelUtils::showSimpleSprite(e.stage.effectObject(), "Kawamuki"))
             throw EventError("the effect group has no Kawamuki");
         e.playSE(AudioDefine::SE_KAWAMUKI);
         e.seq().then(jumpInPlace(e.camera(), 1, 3, 0.5)).wait(1).resume();

@@ -5,7 +5,7 @@
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/events/GirlWorldDay01.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane {
@@ -41,19 +41,17 @@ void showDay01World(Eventer& e, Colouring colouring) {
 
 void opening(EventTable& t) {
     t.add("initPictureOpening", [](Eventer& e) {
-        if (DrawingPort* side = e.drawing("the covered picture of the opening")) {
-            side->addCloth();
-            side->removePicture();
-        }
-        e.mc.initCameraPosition();
-        e.mc.modeScenario();
-        e.mc.loadGirlWorld(WORLD_ID);
+        e.stage.addCloth();
+        e.stage.removePicture();
+        e.stage.initCameraPosition();
+        e.stage.modeScenario();
+        e.stage.loadGirlWorld(WORLD_ID);
         colourGirl(e, Colouring::Gray);
-        if (auto* world = dynamic_cast<GirlWorldDay01*>(e.mc.getGirlWorld()))
+        if (auto* world = dynamic_cast<GirlWorldDay01*>(e.stage.getGirlWorld()))
             if (Light* light = world->spotLight.get()) light->intensity = 0;
-        e.mc.changeRoomPlayer();
+        e.stage.changeRoomPlayer();
         setBlackPicture(e, true);
-        e.hideStatusPanel();
+        e.stage.hideStatusPanel();
     });
     t.add("girlWorld01_showBlackPicture", [](Eventer& e) { setBlackPicture(e, true); });
     t.add("girlWorld01_showGirl", [](Eventer& e) { setBlackPicture(e, false); });
@@ -64,7 +62,7 @@ void day01(EventTable& t) {
         GameManager::deleteAllItem();
         e.initCommon(WORLD_ID);
         setBlackPicture(e, false);
-        e.hideStatusPanel();
+        e.stage.hideStatusPanel();
         colourGirl(e, Colouring::Gray);
         e.fire("cameraDown", {});
     });

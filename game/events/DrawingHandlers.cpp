@@ -3,7 +3,7 @@
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/events/ProgressSteps.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane {
@@ -11,15 +11,13 @@ namespace corvane {
 namespace {
 
 void drawContinue(Eventer& e, const std::string& s) {
-    if (s == "clear") e.mc.getCurrentDrawInfo().clearInfo();
-    if (DrawingPort* side = e.drawing("the next drawing turn")) side->drawJudge();
+    if (s == "clear") e.stage.getCurrentDrawInfo().clearInfo();
+    e.stage.drawJudge();
 }
 
 void drawing(EventTable& t) {
     for (const char* eventId : {"drawStart", "drawStartColor"})
-        t.add(eventId, [](Eventer& e) {
-            if (DrawingPort* side = e.drawing("opening a drawing")) side->drawPicture(true);
-        });
+        t.add(eventId, [](Eventer& e) { e.stage.drawPicture(true); });
     t.add("drawContinue", [](Eventer& e, const std::string& s) { drawContinue(e, s); });
     t.add("drawContinue", [](Eventer& e) { drawContinue(e, "clear"); });
     t.add("drawContinueClear", [](Eventer& e) { drawContinue(e, "clear"); });

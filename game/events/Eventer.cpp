@@ -1,17 +1,17 @@
 // The host's dispatch by (id, parameter count) and what handlers address.
 #include "game/events/Eventer.hpp"
 
+#include "engine/render/Camera.hpp"
 #include "game/audio/AudioManager.hpp"
-#include "game/events/EventTable.hpp"
-#include "game/main/MainController.hpp"
-#include "game/main/ScriptNumbers.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/events/EventTable.hpp"
+#include "game/main/ScriptNumbers.hpp"
 
 namespace corvane {
 
 namespace {
 [[maybe_unused]] const bool installed = [] {
-    InstalledMaker<EventDispatch>::set([](MainController& mc) { return std::make_unique<Eventer>(mc); });
+    EventDispatch::install([](EventStage& stage) { return std::make_unique<Eventer>(stage); });
     return true;
 }();
 
@@ -38,16 +38,15 @@ bool Eventer::fire(std::string_view eventId, const std::vector<std::string>& par
     return true;
 }
 
-Steps Eventer::seq() { return Steps(mc.getEventSeq(), mc, true); }
-Steps Eventer::freeSeq() { return Steps(Sequence::create(&mc.world()), mc, false); }
+Steps Eventer::seq() { return Steps(stage.getEventSeq(), stage, true); }
+Steps Eventer::freeSeq() { return Steps(Sequence::create(&stage.world()), stage, false); }
 
-Transform& Eventer::camera() { return require(mc.camera.get(), "camera").transform(); }
-Transform& Eventer::frameCamera() { return require(mc.frameCamera.get(), "frame camera").transform(); }
-GameObject& Eventer::roomObjects() { return require(mc.RoomObject.get(), "room objects"); }
-RoomObjectManager& Eventer::roomObjectManager() { return require(mc.roomObjectManager.get(), "room object manager"); }
-MsgPanel& Eventer::msgPanel() { return require(mc.msgPanel.get(), "message panel"); }
-GirlWorld& Eventer::girlWorld() { return require(mc.getGirlWorld(), "current picture world"); }
-DrawingPort* Eventer::drawing(std::string_view what) { return mc.drawingFor(what); }
+Transform& Eventer::camera() { return require(stage.camera(), "camera").transform(); }
+Transform& Eventer::frameCamera() { return require(stage.frameCamera(), "frame camera").transform(); }
+GameObject& Eventer::roomObjects() { return require(stage.roomObjects(), "room objects"); }
+RoomObjectManager& Eventer::roomObjectManager() { return require(stage.roomObjectManager(), "room object manager"); }
+MsgPanel& Eventer::msgPanel() { return require(stage.msgPanel(), "message panel"); }
+GirlWorld& Eventer::girlWorld() { return require(stage.getGirlWorld(), "current picture world"); }
 
 void Eventer::playSE(std::string_view name) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(std::string(name));

@@ -11,14 +11,13 @@
 
 #include "game/events/Steps.hpp"
 #include "game/main/EventDispatch.hpp"
+#include "game/main/EventStage.hpp"
 
 namespace corvane {
 
-class DrawingPort;
 class GameObject;
 class GirlWorld;
 class MagicDoor;
-class MainController;
 class MsgPanel;
 class RoomObjectManager;
 class Transform;
@@ -31,9 +30,10 @@ struct EventError : std::runtime_error {
 
 class Eventer : public EventDispatch {
 public:
-    explicit Eventer(MainController& controller) : mc(controller) {}
+    explicit Eventer(EventStage& mainStage) : stage(mainStage) {}
 
-    MainController& mc;
+    // The main scene, as far as events may reach it.
+    EventStage& stage;
 
     bool fire(std::string_view eventId, const std::vector<std::string>& param) override;
 
@@ -49,8 +49,6 @@ public:
     RoomObjectManager& roomObjectManager();
     MsgPanel& msgPanel();
     GirlWorld& girlWorld();
-    // The drawing side, or none (logged with `what` was asked of it).
-    DrawingPort* drawing(std::string_view what);
     void playSE(std::string_view name);
 
     static int toInt(const std::string& text);
@@ -68,8 +66,6 @@ public:
     // The most recent drawing of item `id` in this picture battle, or none.
     GameObject* getLatestItem(const std::string& id);
     void targetCurrentItem(const std::string& itemId, const std::string& itemPositionId);
-    // The status panel goes away while a set-up tells the story.
-    void hideStatusPanel();
     void zoomTappedRoomEvent();
     void resetCameraPosition();
     void goDeadScene(const std::string& deadId);

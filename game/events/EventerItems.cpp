@@ -3,7 +3,7 @@
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/events/Eventer.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane {
@@ -20,14 +20,14 @@ int currentTurn() {
 }  // namespace
 
 GameObject* Eventer::getCurrentItem() {
-    const ItemEntity* item = mc.getCurrentDrawInfo().itemEntity;
-    GirlWorld* world = mc.getGirlWorld();
+    const ItemEntity* item = stage.getCurrentDrawInfo().itemEntity;
+    GirlWorld* world = stage.getGirlWorld();
     if (!item || !world || currentTurn() < 0) return nullptr;
     return world->gameObject().findChild(drawnItemName(item->id, currentTurn()));
 }
 
 GameObject* Eventer::getLatestItem(const std::string& id) {
-    GirlWorld* world = mc.getGirlWorld();
+    GirlWorld* world = stage.getGirlWorld();
     if (!world) return nullptr;
     for (int turn = currentTurn(); turn >= 0; --turn)
         if (GameObject* found = world->gameObject().findChild(drawnItemName(id, turn))) return found;
@@ -40,13 +40,13 @@ void Eventer::targetCurrentItem(const std::string& itemId, const std::string& it
     GameObject& world = girlWorld().gameObject();
     GameObject* object = world.findChild(item->pictureTemplate);
     if (!object) throw EventError("the picture world has no object " + item->pictureTemplate);
-    CurrentDrawInfo& info = mc.getCurrentDrawInfo();
+    CurrentDrawInfo& info = stage.getCurrentDrawInfo();
     info.pictureItemObject = object;
     info.hitObject = world.findChild(itemPositionId);
     info.itemPositionId = itemPositionId;
     info.itemEntity = item;
     info.itemColorId.clear();
-    if (DrawingPort* side = drawing("the order of a targeted item")) side->setItemOrder(*object, GameDefine::ORDER_ITEM_PREVIEW);
+    stage.setItemOrder(*object, GameDefine::ORDER_ITEM_PREVIEW);
     object->setActive(true);
     Transform& frame = frameCamera();
     const glm::vec3 p = object->transform().position();

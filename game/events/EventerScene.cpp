@@ -4,9 +4,8 @@
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/events/Eventer.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/main/MagicDoor.hpp"
-#include "game/main/MainController.hpp"
-#include "game/main/StatusPanel.hpp"
 
 namespace corvane {
 
@@ -29,14 +28,12 @@ GirlWorld* Eventer::initCommon(const std::string& loadGirlWorld, bool show) {
 }
 
 GirlWorld* Eventer::initCommon(const std::string& loadGirlWorld, bool show, const glm::vec3& cameraPosi) {
-    if (DrawingPort* side = drawing("the picture of a scene set-up")) {
-        if (GameObject* cloth = side->getCloth()) cloth->setActive(!show);
-        side->appearPicture();
-    }
+    if (GameObject* cloth = stage.getCloth()) cloth->setActive(!show);
+    stage.appearPicture();
     camera().setPosition(cameraPosi);
-    mc.modeScenario();
-    mc.loadGirlWorld(loadGirlWorld);
-    return mc.getGirlWorld();
+    stage.modeScenario();
+    stage.loadGirlWorld(loadGirlWorld);
+    return stage.getGirlWorld();
 }
 
 void Eventer::moveDoorToDoor(const std::string& toFloor, const std::string& toRoom, MagicDoor* fromDoor,
@@ -44,7 +41,7 @@ void Eventer::moveDoorToDoor(const std::string& toFloor, const std::string& toRo
     if (!fromDoor) throw EventError("the door transit to " + toFloor + " has no source door");
     Transform& cam = camera();
     Transform& fromLeaf = leafOf(*fromDoor);
-    mc.setRoomMode(toFloor, toRoom);
+    stage.setRoomMode(toFloor, toRoom);
     Steps s = seq();
     s.cb([this] { playSE(AudioDefine::SE_DOOR_OPEN); })
         .then(step::localRotateTo(fromLeaf, {0, 180, 0}, 0.5))
@@ -53,9 +50,9 @@ void Eventer::moveDoorToDoor(const std::string& toFloor, const std::string& toRo
         Transform& toLeaf = leafOf(*toDoor);
         const glm::vec3 closed = toLeaf.localEulerAngles();
         toLeaf.setLocalEulerAngles(DOOR_STANDING_OPEN);
-        s.cb([this] { mc.setCameraCurrentRoomIndex(""); })
+        s.cb([this] { stage.setCameraCurrentRoomIndex(""); })
             .cb([this] {
-                if (mc.camera) mc.camera->transform().setPosition(mc.getCurrentBaseCameraPosition());
+                if (stage.camera()) stage.camera()->transform().setPosition(stage.getCurrentBaseCameraPosition());
             })
             .then(step::localRotateTo(toLeaf, closed, 0.3))
             .cb([this] { playSE(AudioDefine::SE_DOOR_CLOSE); });
@@ -72,39 +69,32 @@ void Eventer::closeDoor(MagicDoor& toDoor) {
     Transform& cam = camera();
     const glm::vec3 closed = leaf.localEulerAngles();
     leaf.setLocalEulerAngles(DOOR_STANDING_OPEN);
-    seq().then(step::moveTo(cam, mc.getCurrentBaseCameraPosition(), 0.5, step::linear))
+    seq()
+        .then(step::moveTo(cam, stage.getCurrentBaseCameraPosition(), 0.5, step::linear))
         .then(step::localRotateTo(leaf, closed, 0.3))
         .cb([this] { playSE(AudioDefine::SE_DOOR_CLOSE); })
         .resume();
 }
 
-void Eventer::hideStatusPanel() {
-    GameObject* panel = mc.statusPanel.get();
-    if (StatusPanel* status = panel ? panel->getComponent<StatusPanel>() : nullptr)
-        status->hide();
-    else if (panel)
-        panel->setActive(false);
-}
-
 void Eventer::zoomTappedRoomEvent() {
-    GameObject* tapped = mc.getTmpTappedObject();
+    GameObject* tapped = stage.getTmpTappedObject();
     if (!tapped) throw EventError("no room object was tapped");
     Transform& cam = camera();
     const float yaw = cam.localEulerAngles().y;
     const glm::vec3 target = tapped->transform().position() - eulerToQuat({0, yaw, 0}) * glm::vec3{0, 0, ZOOM_DISTANCE};
     seq().then(step::moveTo(cam, target, 1)).resume();
-    if (mc.cameraMainLight) mc.cameraMainLight->intensity = 1;
+    if (stage.cameraMainLight()) stage.cameraMainLight()->intensity = 1;
 }
 
 void Eventer::resetCameraPosition() {
-    seq().then(step::moveTo(camera(), mc.getCurrentBaseCameraPosition(), 1)).resume();
-    if (mc.cameraMainLight) mc.cameraMainLight->intensity = 4;
+    seq().then(step::moveTo(camera(), stage.getCurrentBaseCameraPosition(), 1)).resume();
+    if (stage.cameraMainLight()) stage.cameraMainLight()->intensity = 4;
 }
 
 void Eventer::goDeadScene(const std::string& deadId) {
     GameManager::playerPower = 0;
-    if (DrawingPort* side = drawing("the hearts of a death")) side->repaintLifeWithDamage();
-    seq().wait(1).cb([this, deadId] { mc.goDeadScene(deadId); });
+    stage.repaintLifeWithDamage();
+    seq().wait(1).cb([this, deadId] { stage.goDeadScene(deadId); });
 }
 
 }  // namespace corvane

@@ -4,7 +4,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/TobelUtils.hpp"
 
@@ -25,28 +25,27 @@ GameObject& playerSoul(Eventer& e) {
 void messages(EventTable& t) {
     t.add("clearMsgPanel", [](Eventer& e) { e.msgPanel().vanish(true); });
     t.add("unclearMsgPanel", [](Eventer& e) { e.msgPanel().vanish(false); });
-    t.add("setMsgPanelDuration", [](Eventer& e, const std::string& s) { e.msgPanel().setTextDuration(Eventer::toFloat(s)); });
+    t.add("setMsgPanelDuration",
+          [](Eventer& e, const std::string& s) { e.msgPanel().setTextDuration(Eventer::toFloat(s)); });
 }
 
 void life(EventTable& t) {
     t.add("addDamage", [](Eventer& e, const std::string& s) {
         GameManager::addDamage(Eventer::toInt(s));
-        if (DrawingPort* side = e.drawing("addDamage")) side->repaintLifeWithDamage();
+        e.stage.repaintLifeWithDamage();
     });
     t.add("addLife", [](Eventer& e, const std::string& s) {
         GameManager::addLife(Eventer::toInt(s));
-        if (DrawingPort* side = e.drawing("addLife")) side->repaintLifeWithCure();
+        e.stage.repaintLifeWithCure();
         e.playSE(AudioDefine::SE_CURE_LIFE);
     });
     t.add("setLife", [](Eventer& e, const std::string& s) {
         GameManager::setLife(Eventer::toInt(s));
-        if (DrawingPort* side = e.drawing("setLife")) side->repaintLife();
+        e.stage.repaintLife();
     });
     t.add("setLifeWithDamage", [](Eventer&, const std::string& s) { Eventer::toInt(s); });
     t.add("addWinCnt", [](Eventer&) { ScenarioDirector::addCurrentPictureInfoWinCnt(1); });
-    t.add("showLifeList", [](Eventer& e) {
-        if (DrawingPort* side = e.drawing("showLifeList")) side->showLifeList();
-    });
+    t.add("showLifeList", [](Eventer& e) { e.stage.showLifeList(); });
 }
 
 void soul(EventTable& t) {

@@ -2,14 +2,14 @@
 #include "game/audio/Vibrate.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
 
 namespace {
 
-void showOnly(Eventer& e, const std::string& look) { TobelUtils::showSimpleSprite(e.mc.phoneImage.get(), look); }
+void showOnly(Eventer& e, const std::string& look) { TobelUtils::showSimpleSprite(e.stage.phoneImage(), look); }
 
 void phone(EventTable& t) {
     const std::pair<const char*, const char*> shows[] = {
@@ -17,25 +17,26 @@ void phone(EventTable& t) {
     for (auto [eventId, look] : shows)
         t.add(eventId, [look](Eventer& e) {
             showOnly(e, look);
-            e.mc.showPhone();
+            e.stage.showPhone();
         });
     const std::pair<const char*, const char*> changes[] = {
         {"showPhoneChangeBug", "Bug"}, {"showPhoneChangeRed", "Red"}, {"showPhoneChange", "Blue"}};
     for (auto [eventId, look] : changes) t.add(eventId, [look](Eventer& e) { showOnly(e, look); });
     t.add("showPhoneMobile", [](Eventer& e) {
-        GameObject* panel = e.mc.phonePanel.get();
+        GameObject* panel = e.stage.phonePanel();
         if (!panel) throw EventError("the main scene has no phone panel");
         panel->setActive(true);
         e.seq().cb([&e] { showOnly(e, "Blue"); }).then(step::scaleTo(panel->transform(), glm::vec3{2, 2, 1}, 0.3));
     });
-    t.add("hidePhone", [](Eventer& e) { e.mc.hidePhone(true); });
-    t.add("deletePhone", [](Eventer& e) { e.mc.hidePhone(false); });
+    t.add("hidePhone", [](Eventer& e) { e.stage.hidePhone(true); });
+    t.add("deletePhone", [](Eventer& e) { e.stage.hidePhone(false); });
     t.add("vibrate", [](Eventer&) { vibrate(); });
     t.add("setPhoneCheck", [](Eventer& e) {
-        if (e.mc.menuCmdPanel) e.mc.menuCmdPanel->setWikiHilighted(true);
+        if (e.stage.menuCmdPanel()) e.stage.menuCmdPanel()->setWikiHilighted(true);
     });
     t.add("enableMenuPhone", [](Eventer& e) {
-        if (e.mc.menuCmdPanel && e.mc.menuCmdPanel->btnWiki) e.mc.menuCmdPanel->btnWiki->gameObject().setActive(true);
+        if (e.stage.menuCmdPanel() && e.stage.menuCmdPanel()->btnWiki)
+            e.stage.menuCmdPanel()->btnWiki->gameObject().setActive(true);
     });
 }
 

@@ -2,7 +2,7 @@
 // into the picture world.
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -13,12 +13,6 @@ using step::fadeTo;
 using step::jumpInPlace;
 using step::moveBy;
 using step::moveTo;
-
-DrawingPort& pictureSide(Eventer& e, const char* what) {
-    DrawingPort* side = e.drawing(what);
-    if (!side) throw EventError(std::string("no drawing side for ") + what);
-    return *side;
-}
 
 GameObject& required(GameObject* go, const char* what) {
     if (!go) throw EventError(std::string("the picture has no ") + what);
@@ -39,37 +33,25 @@ Girl& girlOf(Eventer& e) {
 
 void picture(EventTable& t) {
     t.add("appearPicture", [](Eventer& e) {
-        DrawingPort& side = pictureSide(e, "appearPicture");
-        Transform& set = required(side.getPictureSet(), "picture set").transform();
+        Transform& set = required(e.stage.getPictureSet(), "picture set").transform();
         set.setPosition(set.position() + glm::vec3{0, 1, 0});
-        e.seq().cb([&e] {
-                   if (DrawingPort* d = e.drawing("appearPicture")) d->appearPicture();
-               })
-            .then(moveBy(set, {0, -1, 0}, 1))
-            .resume();
+        e.seq().cb([&e] { e.stage.appearPicture(); }).then(moveBy(set, {0, -1, 0}, 1)).resume();
     });
     t.add("removeCloth", [](Eventer& e) {
-        GameObject& cloth = required(pictureSide(e, "removeCloth").getCloth(), "cloth");
-        e.seq().then(fadeTo(clothColor(cloth), 0, 1)).cb([&e] {
-                   if (DrawingPort* d = e.drawing("removeCloth")) d->removeCloth();
-               })
-            .resume();
+        GameObject& cloth = required(e.stage.getCloth(), "cloth");
+        e.seq().then(fadeTo(clothColor(cloth), 0, 1)).cb([&e] { e.stage.removeCloth(); }).resume();
     });
     t.add("addCloth", [](Eventer& e) {
-        GameObject& cloth = required(pictureSide(e, "addCloth").getCloth(), "cloth");
+        GameObject& cloth = required(e.stage.getCloth(), "cloth");
         ColorTarget& colour = clothColor(cloth);
         colour.setColor(Color::white().withAlpha(0));
-        e.seq().cb([&e] {
-                   if (DrawingPort* d = e.drawing("addCloth")) d->addCloth();
-               })
-            .then(fadeTo(colour, 1, 1))
-            .resume();
+        e.seq().cb([&e] { e.stage.addCloth(); }).then(fadeTo(colour, 1, 1)).resume();
     });
     t.add("shakePictureShort", [](Eventer& e) { e.seq().then(jumpInPlace(e.camera(), 1, 2, 0.2)); });
     t.add("shakePictureLong", [](Eventer& e) {
-        Transform& picture = required(e.mc.picture.get(), "object").transform();
+        Transform& picture = required(e.stage.picture(), "object").transform();
         e.seq().then(jumpInPlace(picture, 1, 2, 0.2)).wait(1).then(jumpInPlace(picture, 1, 10, 1)).cb([&e] {
-            if (DrawingPort* d = e.drawing("shakePictureLong")) d->removeCloth();
+            e.stage.removeCloth();
         });
     });
     t.add("appearBloodSea", [](Eventer& e) { TobelUtils::showSimpleSprite(&e.roomObjects(), "BloodSea"); });
@@ -82,14 +64,16 @@ void drawnItems(EventTable& t) {
         if (GameObject* item = e.getCurrentItem()) item->setActive(false);
     });
     t.add("deleteCurrentItem", [](Eventer& e) {
-        if (GameObject* item = e.getCurrentItem()) pictureSide(e, "deleteCurrentItem").clearItemColor(*item);
+        if (GameObject* item = e.getCurrentItem()) e.stage.clearItemColor(*item);
     });
     t.add("moveCurrentItemToHitCenter", [](Eventer& e) {
-        const CurrentDrawInfo& info = e.mc.getCurrentDrawInfo();
-        if (!info.pictureItemObject || !info.hitObject) throw EventError("the drawing has no placed item or hit object");
+        const CurrentDrawInfo& info = e.stage.getCurrentDrawInfo();
+        if (!info.pictureItemObject || !info.hitObject)
+            throw EventError("the drawing has no placed item or hit object");
         e.seq().then(moveTo(info.pictureItemObject->transform(), info.hitObject->transform().position(), 0.5));
     });
-    t.add("targetCurrentItem", [](Eventer& e, const std::string& s, const std::string& u) { e.targetCurrentItem(s, u); });
+    t.add("targetCurrentItem",
+          [](Eventer& e, const std::string& s, const std::string& u) { e.targetCurrentItem(s, u); });
 }
 
 const EventRows pictures(picture);

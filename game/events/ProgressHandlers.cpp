@@ -4,7 +4,7 @@
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/events/ProgressSteps.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane {
@@ -29,7 +29,7 @@ void savedProgress(EventTable& t) {
         PrefUtils::saveDay(1);
         PrefUtils::saveRound(2);
         PrefUtils::save();
-        e.mc.goMessageScene();
+        e.stage.goMessageScene();
     });
     t.add("dayInit", [](Eventer& e) {
         GameManager::deleteAllItem();
@@ -42,34 +42,34 @@ void sceneChanges(EventTable& t) {
     t.add("reloadMainScene", [](Eventer& e) { progress::reloadMainScene(e); });
     t.add("reloadMainSceneColor", [](Eventer& e, const std::string& s) {
         progress::setFadeColor(s == "red" ? Color{1, 0, 0, 1} : Color::black());
-        e.mc.reloadMainScene();
+        e.stage.reloadMainScene();
     });
     t.add("reloadMainSceneLong", [](Eventer& e) {
         progress::setFadeColor(Color::black());
-        e.mc.reloadMainSceneLong();
+        e.stage.reloadMainSceneLong();
     });
     t.add("goDeadScene", [](Eventer& e, const std::string& s) { e.goDeadScene(s); });
     t.add("goDeadSceneVanitas", [](Eventer& e) {
-        const ItemEntity* item = e.mc.getCurrentDrawInfo().itemEntity;
+        const ItemEntity* item = e.stage.getCurrentDrawInfo().itemEntity;
         if (!item) throw EventError("the drawing holds no item");
         e.goDeadScene("dead_" + item->id);
     });
-    t.add("goStoryScene", [](Eventer& e) { e.mc.goStoryScene(); });
+    t.add("goStoryScene", [](Eventer& e) { e.stage.goStoryScene(); });
     t.add("goStoryScene", [](Eventer& e, const std::string& s) {
         currentScenario().wiki = Eventer::toInt(s);
-        e.mc.goStoryScene();
+        e.stage.goStoryScene();
     });
-    t.add("goDayScene", [](Eventer& e) { e.mc.goDayScene(1, SceneHandOver::DayType::Main); });
-    t.add("goDaySceneAndTitle", [](Eventer& e) { e.mc.goDayScene(2, SceneHandOver::DayType::Title); });
-    t.add("goFinishScene", [](Eventer& e) { e.mc.goFinishScene(); });
-    t.add("goEndrollScene", [](Eventer& e) { e.mc.goEndrollScene(); });
-    t.add("goMessageScene", [](Eventer& e) { e.mc.goMessageScene(); });
-    t.add("goWikiScene", [](Eventer& e) { e.mc.goWikiSceneCloseHide(); });
+    t.add("goDayScene", [](Eventer& e) { e.stage.goDayScene(1, SceneHandOver::DayType::Main); });
+    t.add("goDaySceneAndTitle", [](Eventer& e) { e.stage.goDayScene(2, SceneHandOver::DayType::Title); });
+    t.add("goFinishScene", [](Eventer& e) { e.stage.goFinishScene(); });
+    t.add("goEndrollScene", [](Eventer& e) { e.stage.goEndrollScene(); });
+    t.add("goMessageScene", [](Eventer& e) { e.stage.goMessageScene(); });
+    t.add("goWikiScene", [](Eventer& e) { e.stage.goWikiSceneCloseHide(); });
     t.add("goWikiScene", [](Eventer& e, const std::string& s) {
         SceneHandOver::mobileFile = s;
-        e.mc.goWikiSceneCloseHide();
+        e.stage.goWikiSceneCloseHide();
     });
-    t.add("goTitle", [](Eventer& e) { e.mc.world().loadScene("TitleScene"); });
+    t.add("goTitle", [](Eventer& e) { e.stage.world().loadScene("TitleScene"); });
 }
 
 const EventRows progressRows(savedProgress);

@@ -3,7 +3,7 @@
 
 #include "game/core/PrefUtils.hpp"
 #include "game/events/Eventer.hpp"
-#include "game/main/MainController.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/FadeManager.hpp"
 
@@ -21,7 +21,7 @@ void setFadeColor(const Color& color) {
 
 void reloadMainScene(Eventer& e) {
     setFadeColor(Color::black());
-    e.mc.reloadMainScene();
+    e.stage.reloadMainScene();
 }
 
 }  // namespace corvane::progress

@@ -1,14 +1,14 @@
 // Step notation over the engine's sequences and tweens.
 #include "game/events/Steps.hpp"
 
-#include "game/events/Eventer.hpp"
-#include "game/main/MainController.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/events/Eventer.hpp"
+#include "game/main/EventStage.hpp"
 
 namespace corvane {
 
-Steps::Steps(SequenceRef seq, MainController& owner, bool eventSequence)
-    : seq_(std::move(seq)), owner_(&owner), eventSequence_(eventSequence) {}
+Steps::Steps(SequenceRef seq, EventStage& stage, bool eventSequence)
+    : seq_(std::move(seq)), stage_(&stage), eventSequence_(eventSequence) {}
 
 Steps& Steps::then(TweenPtr tween) {
     seq_->append(std::move(tween));
@@ -26,7 +26,7 @@ Steps& Steps::wait(double seconds) {
 }
 
 Steps& Steps::cb(std::function<void()> callback) {
-    seq_->appendCallback([alive = Ref<MainController>(owner_), fn = std::move(callback)] {
+    seq_->appendCallback([alive = stage_->lifetime(), fn = std::move(callback)] {
         if (!alive) return;
         // What a step needs may be gone by the time it runs: a data error, logged as the dispatch
         // logs one, never thrown into the frame loop.
@@ -54,7 +54,7 @@ void Steps::resume() {
         LogUtils::error("a free sequence cannot resume the story");
         return;
     }
-    owner_->setEventSeq();
+    stage_->setEventSeq();
 }
 
 namespace step {

@@ -8,7 +8,7 @@
 //   scale X to s over t                      step::scaleTo(x, s, t)
 //   fade X to alpha a over t                 step::fadeTo(x, a, t)
 //
-// Callbacks run only while the main scene controller lives, so a handler's callback may use the
+// Callbacks run only while the main scene lives, so a handler's callback may use the
 // host; `resume` belongs to the event sequence alone.
 #pragma once
 
@@ -23,12 +23,13 @@
 
 namespace corvane {
 
-class MainController;
+class Component;
+class EventStage;
 
 class Steps {
 public:
-    // `seq` belongs to `owner`; `eventSequence` says whether it is the owner's event sequence.
-    Steps(SequenceRef seq, MainController& owner, bool eventSequence);
+    // `seq` plays on `stage`; `eventSequence` says whether it is the stage's event sequence.
+    Steps(SequenceRef seq, EventStage& stage, bool eventSequence);
 
     Steps& then(TweenPtr tween);
     Steps& with(TweenPtr tween);
@@ -45,7 +46,7 @@ public:
 
 private:
     SequenceRef seq_;
-    MainController* owner_;
+    EventStage* stage_;
     bool eventSequence_;
 };
 

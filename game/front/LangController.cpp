@@ -3,10 +3,10 @@
 
 #include "engine/core/Reflector.hpp"
 #include "engine/core/World.hpp"
-#include "game/core/LogUtils.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"

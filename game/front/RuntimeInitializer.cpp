@@ -5,9 +5,9 @@
 #include <locale>
 
 #include "engine/core/World.hpp"
-#include "game/core/LogUtils.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 

@@ -11,12 +11,12 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 #include "game/front/TitleLook.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/services/ServerUtils.hpp"
 #include "game/util/BlinkText.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/core/TimeUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -101,7 +101,8 @@ void TitleController::start() {
     setInteractable(loadButton.get(), false);
     setButtonShown(chapterButton.get(), maxDay > 0);
 
-    LangUtils::applyLangForButton(loadButton.get(), TitleLook::continueLabel(day, gameClear, GameManager::startGameFlg));
+    LangUtils::applyLangForButton(loadButton.get(),
+                                  TitleLook::continueLabel(day, gameClear, GameManager::startGameFlg));
     LangUtils::applyButtonTextSizeIfLang(LangUtils::LANGUAGE::RUSSIAN, loadButton.get(), kRussianLoadLabelSize);
     LangUtils::applyLangForButton(optionButton.get(), KEY::TITLE_BTN_OPTION);
     LangUtils::applyLangForButton(chapterButton.get(), KEY::TITLE_BTN_CHAPTER);

@@ -15,9 +15,9 @@ inline constexpr std::string_view TITLE_IMAGE_PATH = "Textures/Title/";
 inline constexpr std::string_view LOGO_IMAGE_PREFIX = "Textures/Title/title_logo_font_";
 
 struct Look {
-    std::string image;                // the picture's name under TITLE_IMAGE_PATH
+    std::string image;  // the picture's name under TITLE_IMAGE_PATH
     bool logoShown = true;
-    std::optional<Color> logoColor;   // a tint for the logo; none keeps the authored one
+    std::optional<Color> logoColor;    // a tint for the logo; none keeps the authored one
     std::optional<std::string> music;  // none: the music stops
 };
 

@@ -11,11 +11,11 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemHost.hpp"
 #include "game/items/ItemPicture.hpp"
 #include "game/items/ItemResources.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 
@@ -119,7 +119,8 @@ void DropObject::hoverStep() {
             if (!preview->activeSelf()) {
                 preview->transform().setLocalScale({0, 0, 0});
                 auto pop = Sequence::create(&world());
-                pop->append(tween::scale(preview->transform(), 1.2f, 0.2)).append(tween::scale(preview->transform(), 1.0f, 0.1));
+                pop->append(tween::scale(preview->transform(), 1.2f, 0.2))
+                    .append(tween::scale(preview->transform(), 1.0f, 0.1));
             }
             preview->setActive(true);
             if (auto* picture = preview->getComponent<ItemPicture>()) picture->setPosition(spot->name(), *item);

@@ -3,8 +3,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflector.hpp"
-#include "game/items/ItemDragDrop.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/items/ItemDragDrop.hpp"
 
 namespace corvane {
 

@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-ItemHost* findItemHost(const GameObject* object) {
-    return object ? object->getComponent<ItemHost>() : nullptr;
-}
+ItemHost* findItemHost(const GameObject* object) { return object ? object->getComponent<ItemHost>() : nullptr; }
 
 }  // namespace corvane

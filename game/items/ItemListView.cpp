@@ -5,11 +5,11 @@
 #include "engine/core/Reflector.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/items/ItemDetailPanel.hpp"
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemHost.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -42,9 +42,7 @@ void LifeCounter::updateLife() {
     }
 }
 
-float LifeCounter::between(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random_);
-}
+float LifeCounter::between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
 
 void LifeCounter::update(float dt) {
     Image* back = backImage.get();

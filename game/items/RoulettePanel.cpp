@@ -123,14 +123,17 @@ std::string RoulettePanel::stopRoulette() {
 
     if (Image* ring = selectRingImage.get()) {
         auto zoomOut = Sequence::create(&world());
-        zoomOut->appendInterval(0.2).append(tween::scale(ring->transform(), 5.0f, 0.2)).join(tween::fade(*ring, 0, 0.2));
+        zoomOut->appendInterval(0.2)
+            .append(tween::scale(ring->transform(), 5.0f, 0.2))
+            .join(tween::fade(*ring, 0, 0.2));
     }
 
     auto fly = Sequence::create(&world());
     fly->append(tween::localRotate(wheel, {0, 0, segmentCentre(index)}, 0.1, Ease::Linear))
         .appendInterval(0.2)
         .append(tween::scale(s, 2.0f, 0.3))
-        .append(tween::localPath(s, {{-300, 0, 0}, {0, 250, 0}, {200, 0, 0}, {0, -150, 0}, {0, 0, 0}}, 0.5, Ease::Linear))
+        .append(
+            tween::localPath(s, {{-300, 0, 0}, {0, 250, 0}, {200, 0, 0}, {0, -150, 0}, {0, 0, 0}}, 0.5, Ease::Linear))
         .join(tween::scale(s, 0.0f, 0.5))
         .appendCallback([self = Ref<RoulettePanel>(this), segment = Ref<Image>(chosen), home] {
             if (Image* seg = segment.get()) {

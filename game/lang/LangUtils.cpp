@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "game/core/LogUtils.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/resources/Resources.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangFile.hpp"
 
@@ -51,7 +51,7 @@ void loadDictionary(LANGUAGE lang) {
     for (LangFileEntry& entry : readLangFile(*text)) {
         if (!sDictionary.emplace(entry.key, std::move(entry.text)).second)
             LogUtils::warning(path + ":" + std::to_string(entry.line) + ": key " + entry.key +
-                         " given again; the first one stays");
+                              " given again; the first one stays");
     }
 }
 
@@ -86,7 +86,7 @@ std::string Get(std::string_view key) {
     if (it != sDictionary.end()) return it->second;
     LogUtils::error("key=" + std::string(key));
     LogUtils::error("LangUtils.Get: no text for this key in the language file of " +
-               std::string(languageName(langCurrent)));
+                    std::string(languageName(langCurrent)));
     return {};
 }
 
@@ -110,23 +110,17 @@ std::string getScenarioFolder(LANGUAGE lang) { return std::string(infoOf(lang).f
 std::string getFontName(LANGUAGE lang, FONTTYPE type) {
     if (lang == LANGUAGE::KOREA) return "Fonts/SCDream4";
     switch (type) {
-        case FONTTYPE::SERIOUS:
-            return "Fonts/mplus-1p-regular";
-        case FONTTYPE::PHONE:
-            return "Fonts/PixelMplus12-Regular";
-        default:
-            return "Fonts/JKG-M_3";
+        case FONTTYPE::SERIOUS: return "Fonts/mplus-1p-regular";
+        case FONTTYPE::PHONE: return "Fonts/PixelMplus12-Regular";
+        default: return "Fonts/JKG-M_3";
     }
 }
 
 const std::string& getFont(FONTTYPE type) {
     switch (type) {
-        case FONTTYPE::SERIOUS:
-            return fontSerious;
-        case FONTTYPE::PHONE:
-            return fontPhone;
-        default:
-            return fontGirl;
+        case FONTTYPE::SERIOUS: return fontSerious;
+        case FONTTYPE::PHONE: return fontPhone;
+        default: return fontGirl;
     }
 }
 

@@ -19,7 +19,9 @@ namespace corvane::LangUtils {
 
 enum class FONTTYPE : int { CUTE = 100, SERIOUS = 200, PHONE = 300 };
 
-// The interface text keys; a key's name is what the language files hold.
+// The interface text keys; a key's name is what the language files hold. Kept out of the formatter,
+// which would stair-step the list.
+// clang-format off
 #define CORVANE_LANG_KEYS(X)                                                                             \
     X(CHAPTER_MSG_TIP) X(EXPLAIN_MENU_MSG) X(FINISH_BTN_TITLE) X(FINISH_BTN_SHARE) X(FINISH_MSG_THANKYOU) \
     X(TITLE_LOAD_INIT) X(TITLE_LOAD_CONTINUE) X(TITLE_LOAD_CONTINUE_START) X(TITLE_FILE_PROMPT)            \
@@ -35,6 +37,7 @@ enum class FONTTYPE : int { CUTE = 100, SERIOUS = 200, PHONE = 300 };
     X(OTHER_BTN_GALLARY) X(OTHER_BTN_LOG) X(OTHER_BTN_DRAW_STOP) X(OTHER_BTN_CLOSE) X(URL_HP)             \
     X(URL_POLICY) X(URL_TWITTER) X(URL_GAME) X(APP_HASHTAG) X(APP_SHARE_MSG) X(MAIN_BTN_PHONE)             \
     X(MAIN_BTN_DRAW) X(MAIN_BTN_SKETCH) X(TOPIC_MSG_WAIT) X(TOPIC_MSG_ERROR)
+// clang-format on
 
 #define CORVANE_LANG_KEY_MEMBER(name) name,
 enum class KEY : int { CORVANE_LANG_KEYS(CORVANE_LANG_KEY_MEMBER) };

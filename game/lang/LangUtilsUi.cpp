@@ -1,8 +1,8 @@
 // Texts, fonts and per-language sizes applied to interface elements; see LangUtils.hpp.
 #include "engine/core/GameObject.hpp"
-#include "game/core/LogUtils.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 

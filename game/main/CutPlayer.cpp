@@ -6,12 +6,13 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/ScriptNumbers.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 
@@ -228,16 +229,14 @@ MainController::CutOutcome MainController::playBranchCut(const CutInfoEntity& cu
     }
     const std::string& kind = fields[0];
     const std::string& argument = fields[1];
-    const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
-    const std::string reactionFolder = "reaction/m0" + std::to_string(scenario ? scenario->draw : 0);
     bool holds = false;
     std::string folder;
     if (kind == "ITEM_NOT") {
         holds = !PrefUtils::loadItemHave(argument);
-        folder = "event";
+        folder = ScenarioLayout::EVENT_FOLDER;
     } else if (kind == "FLAG") {
         holds = sceneFlagManager && sceneFlagManager->getFlag(argument);
-        folder = "event";
+        folder = ScenarioLayout::EVENT_FOLDER;
     } else if (kind == "STATE" || kind == "DRAWFLAG") {
         const ScenarioDirector::CurrentPictureInfo* info = ScenarioDirector::GetCurrentPictureInfo();
         if (!info) {
@@ -254,12 +253,13 @@ MainController::CutOutcome MainController::playBranchCut(const CutInfoEntity& cu
             const auto stored = info->flagTable.find(argument);
             holds = stored != info->flagTable.end() && stored->second == fields[2];
         }
-        folder = reactionFolder;
+        const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
+        folder = ScenarioLayout::reactionFolder(scenario ? scenario->draw : 0);
     } else {
         return CutOutcome::Played;
     }
     if (!holds) return CutOutcome::Played;
-    playCut(ScenarioDirector::loadCurrentCutListFile(folder + "/" + cut.val02), "");
+    playCut(ScenarioDirector::loadCurrentCutListFile(folder + cut.val02), "");
     return CutOutcome::Replaced;
 }
 

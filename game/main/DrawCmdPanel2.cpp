@@ -6,10 +6,10 @@
 #include "engine/tween/Sequence.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/items/RoulettePanel.hpp"
 #include "game/main/MainController.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

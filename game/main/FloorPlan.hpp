@@ -12,12 +12,13 @@ namespace corvane {
 
 struct RoomInfo {
     std::string id;
-    int day = 0;                // first saved day on which the room exists (the atelier filters by it)
-    float cameraPosition = 0;   // camera x on floors other than the atelier
-    int cameraRotateZ = 0;      // camera turn about the vertical axis in the atelier, degrees
-    bool rotate = false;        // reached by turning
+    int day = 0;               // first saved day on which the room exists (the atelier filters by it)
+    float cameraPosition = 0;  // camera x on floors other than the atelier
+    int cameraRotateZ = 0;     // camera turn about the vertical axis in the atelier, degrees
+    bool rotate = false;       // reached by turning
 
-    RoomInfo(std::string id, int day, float cameraPosition) : id(std::move(id)), day(day), cameraPosition(cameraPosition) {}
+    RoomInfo(std::string id, int day, float cameraPosition)
+        : id(std::move(id)), day(day), cameraPosition(cameraPosition) {}
     RoomInfo(std::string id, int day, float cameraPosition, int cameraRotateZ, bool rotate)
         : id(std::move(id)), day(day), cameraPosition(cameraPosition), cameraRotateZ(cameraRotateZ), rotate(rotate) {}
 };

@@ -5,8 +5,8 @@
 
 #include "engine/core/Reflector.hpp"
 #include "engine/render/SpriteMesh.hpp"
-#include "game/core/PrefUtils.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/core/PrefUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {

@@ -4,9 +4,9 @@
 #include "engine/core/Reflector.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/physics/Physics.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/RoomEvent.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

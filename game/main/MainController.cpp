@@ -11,10 +11,11 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
+#include "game/main/DrawCmdPanel2.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -93,9 +94,8 @@ void MainController::start() {
 void MainController::startScene() {
     if (MsgPanel* panel = msgPanel.get()) LangUtils::applyFont(panel->text.get(), LangUtils::FONTTYPE::SERIOUS);
 
-    eventer = InstalledMaker<EventDispatch>::make(*this);
+    eventer = EventDispatch::make(stage_);
     if (!eventer) LogUtils::error("no event host is installed: event cuts will fail");
-    drawing = InstalledMaker<DrawingPort>::make(*this);
 
     PrefUtils::saveGameClear(false);
     GameManager::startGameFlg = false;
@@ -104,7 +104,8 @@ void MainController::startScene() {
     if (menuCmdPanel) menuCmdPanel->hide();
     setActive(drawLifeCmdPanel.get(), false);
     if (msgPanel) msgPanel->show();
-    if (drawing) drawing->onMainSceneStart();
+    if (auto* panel = drawLifeCmdPanel ? drawLifeCmdPanel->getComponent<DrawCmdPanel2>() : nullptr)
+        panel->mainController = this;
 
     hidePhone(false);
     if (otherDialog) otherDialog->hide();
@@ -139,8 +140,9 @@ void MainController::startScene() {
 
     ScenarioDirector::loadCurrentScenario(PrefUtils::loadDay(), PrefUtils::loadRound());
     std::optional<CutList> list = ScenarioDirector::getCutListForSave(PrefUtils::loadEndScenario());
-    if (!list) throw StartError("no scenario to play for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
-                                std::to_string(PrefUtils::loadRound()));
+    if (!list)
+        throw StartError("no scenario to play for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
+                         std::to_string(PrefUtils::loadRound()));
     cutList = std::move(*list);
 
     createFloorRoomInfo();
@@ -172,9 +174,10 @@ void MainController::startScene() {
 void MainController::wireControls() {
     const Ref<MainController> self(this);
     auto connect = [&self](Button* button, void (MainController::*op)()) {
-        if (button) button->onClick.connect([self, op] {
-            if (self) (self.get()->*op)();
-        });
+        if (button)
+            button->onClick.connect([self, op] {
+                if (self) (self.get()->*op)();
+            });
     };
     connect(PlayButton.get(), &MainController::onMessagePanelClick);
     if (msgPanel) connect(msgPanel->gameObject().getComponent<Button>(), &MainController::onMessagePanelClick);
@@ -203,10 +206,7 @@ void MainController::update(float) {
     if (!current || GameManager::drawingState != GameManager::DrawingState::Watching) return;
     current->updateMainThread();
     if (!current->isGirlForceTurn()) return;
-    if (DrawingPort* side = drawingFor("the turn the picture world ended"))
-        side->endTurnByWorld(*current);
-    else
-        current->setGirlForceTurn(false);
+    endTurnByWorld(*current);
 }
 
 void MainController::setTouch(bool enable) {

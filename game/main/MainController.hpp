@@ -25,8 +25,8 @@
 #include "game/core/SceneFlagManager.hpp"
 #include "game/items/ItemHost.hpp"
 #include "game/main/CurrentDrawInfo.hpp"
-#include "game/main/DrawingPort.hpp"
 #include "game/main/EventDispatch.hpp"
+#include "game/main/EventStage.hpp"
 #include "game/main/FloorPlan.hpp"
 #include "game/main/GirlWorld.hpp"
 #include "game/main/HomeTouch.hpp"
@@ -56,7 +56,7 @@ public:
     Ref<Light> cameraSpotLight;
     Ref<Camera> frameCamera;
     Ref<Canvas> canvasMain;
-    // The picture on its easel; its Picture component comes with the drawing side.
+    // The picture on its easel.
     Ref<GameObject> picture;
     // Resource path of the balloon template ("Templates/MsgBallon").
     std::string msgBallonTemplate = "Templates/MsgBallon";
@@ -88,7 +88,6 @@ public:
     CutList cutList;
     int indexCutList = 0;
     std::unique_ptr<EventDispatch> eventer;
-    std::unique_ptr<DrawingPort> drawing;
     Ref<GirlWorld> girlWorld;
     SequenceRef seqEvent;
     SequenceRef seqDrawBtn;
@@ -131,8 +130,6 @@ public:
     bool isEventPlaying() const { return seqEvent && seqEvent->isPlaying(); }
     GameObject* getTmpTappedObject() const { return tmpTappedObject.get(); }
     CurrentDrawInfo& getCurrentDrawInfo() { return currentDrawInfo; }
-    // The drawing side, or none (logged with `what` was asked of it).
-    DrawingPort* drawingFor(std::string_view what);
 
     // --- drawing into the picture (MainControllerDrawing.cpp) ---
     void drawStart();
@@ -238,6 +235,9 @@ private:
     CutOutcome playBranchCut(const CutInfoEntity& cut);
     void endOfList();
 
+    friend class EventStage;
+    // What the event handlers see of this scene.
+    EventStage stage_{*this};
     int unloadListener_ = 0;
     // The phone's pending hide; a show cancels it.
     SequenceRef seqPhoneHide_;

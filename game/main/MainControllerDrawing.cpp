@@ -1,6 +1,5 @@
 // Drawing into the picture: opening a drawing and its turns, placing a dropped item, the colour
-// choice and the reaction, the turn a picture world ends by itself, the title card, and the
-// drawing side through which the events reach the picture, the hearts and the item pictures.
+// choice and the reaction, the turn a picture world ends by itself, and the title card.
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Text.hpp"
@@ -8,6 +7,7 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/items/ItemDetailPanel.hpp"
 #include "game/items/ItemPicture.hpp"
@@ -18,7 +18,6 @@
 #include "game/main/Picture.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/StatusPanel.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 
@@ -57,104 +56,6 @@ int currentTurn() {
 
 }  // namespace
 
-// --- the drawing side the events reach through DrawingPort ---
-
-namespace {
-
-class MainSceneDrawing final : public DrawingPort {
-public:
-    explicit MainSceneDrawing(MainController& mc) : mc_(mc) {}
-
-    void onMainSceneStart() override {
-        if (DrawCmdPanel2* panel = componentOf<DrawCmdPanel2>(mc_.drawLifeCmdPanel)) panel->mainController = &mc_;
-    }
-
-    void prepareDraw() override {
-        if (GameManager::isHaveItemAtLeastOne() || mc_.currentDrawInfo.itemEntity)
-            mc_.playCut(ScenarioDirector::loadCutFileForDrawStart(), "");
-        else
-            mc_.playCut(ScenarioDirector::loadCommonCutListFile("cut_common_noitem"), "");
-    }
-    void drawPicture(bool init) override { mc_.drawPicture(init); }
-    void drawJudge() override { mc_.drawJudge(); }
-    void endTurnByWorld(GirlWorld& world) override { mc_.endTurnByWorld(world); }
-
-    void appearPicture() override {
-        if (Picture* p = picture("appearPicture")) p->appearPicture();
-    }
-    void removePicture() override {
-        if (Picture* p = picture("removePicture")) p->removePicture();
-    }
-    void addCloth() override {
-        if (Picture* p = picture("addCloth")) p->addCloth();
-    }
-    void removeCloth() override {
-        if (Picture* p = picture("removeCloth")) p->removeCloth();
-    }
-    GameObject* getPictureSet() override {
-        Picture* p = picture("the picture set");
-        return p ? p->pictureSet.get() : nullptr;
-    }
-    GameObject* getCloth() override {
-        Picture* p = picture("the cloth");
-        return p ? p->cloth.get() : nullptr;
-    }
-
-    void repaintLife() override {
-        if (LifeListView* hearts = lifeListView()) hearts->repaint(false);
-    }
-    void repaintLifeWithDamage() override {
-        if (LifeListView* hearts = lifeListView()) hearts->repaintWithDamage();
-    }
-    void repaintLifeWithCure() override {
-        if (LifeListView* hearts = lifeListView()) hearts->repaintWithCure();
-    }
-    void showLifeList() override {
-        if (LifeListView* hearts = lifeListView()) hearts->showLife();
-    }
-
-    void showItemDetail(const ItemEntity& item) override {
-        if (ItemDetailPanel* panel = mc_.detailPanel()) panel->show(item);
-    }
-    void hideItemDetail() override {
-        if (ItemDetailPanel* panel = mc_.detailPanel()) panel->hide();
-    }
-
-    void clearItemColor(GameObject& itemObject) override {
-        if (ItemPicture* p = itemPicture(itemObject)) p->clearColor();
-    }
-    void setItemOrder(GameObject& itemObject, int order) override {
-        if (ItemPicture* p = itemPicture(itemObject)) p->setOrder(order);
-    }
-
-private:
-    Picture* picture(const char* what) {
-        Picture* p = componentOf<Picture>(mc_.picture);
-        if (!p) LogUtils::error(std::string("the main scene has no picture for ") + what);
-        return p;
-    }
-    LifeListView* lifeListView() {
-        StatusPanel* status = componentOf<StatusPanel>(mc_.statusPanel);
-        LifeListView* hearts = status ? status->lifeListView.get() : nullptr;
-        if (!hearts) LogUtils::error("the main scene's status panel has no hearts");
-        return hearts;
-    }
-    static ItemPicture* itemPicture(GameObject& itemObject) {
-        ItemPicture* p = itemObject.getComponent<ItemPicture>();
-        if (!p) LogUtils::error(itemObject.name() + " is no item picture");
-        return p;
-    }
-
-    MainController& mc_;
-};
-
-const bool installed = [] {
-    InstalledMaker<DrawingPort>::set([](MainController& mc) { return std::make_unique<MainSceneDrawing>(mc); });
-    return true;
-}();
-
-}  // namespace
-
 // --- the controller's drawing operations ---
 
 ItemDetailPanel* MainController::detailPanel() { return componentOf<ItemDetailPanel>(itemDetailPanel); }
@@ -188,7 +89,8 @@ void MainController::drawPicture(bool init) {
 
     const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
     const PictureEntity* row =
-        scenario ? ScenarioDirector::getPictureEntity(PrefUtils::loadDay(), PrefUtils::loadRound(), scenario->draw) : nullptr;
+        scenario ? ScenarioDirector::getPictureEntity(PrefUtils::loadDay(), PrefUtils::loadRound(), scenario->draw)
+                 : nullptr;
     if (!row)
         LogUtils::error("no picture row for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
                         std::to_string(PrefUtils::loadRound()));
@@ -294,8 +196,9 @@ void MainController::drawColorNew(const std::string& colorId, int) {
 
     auto react = Sequence::create(&world());
     react->linkTo(this);
-    react->appendInterval(REACTION_DELAY_FIRST).appendInterval(REACTION_DELAY_SECOND).appendCallback(
-        [self = Ref<MainController>(this)] {
+    react->appendInterval(REACTION_DELAY_FIRST)
+        .appendInterval(REACTION_DELAY_SECOND)
+        .appendCallback([self = Ref<MainController>(this)] {
             if (!self) return;
             self->pauseDraw();
             const CurrentDrawInfo& info = self->currentDrawInfo;

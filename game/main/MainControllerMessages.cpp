@@ -3,8 +3,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "game/main/MainController.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/main/MainController.hpp"
 
 namespace corvane {
 
@@ -73,8 +73,10 @@ void MainController::showPictureMsg(const std::string& msg, const glm::vec3& pos
         });
     if (!autoDelete) return;
     seq->appendInterval(BALLOON_READ_TIME);
-    if (CanvasGroup* group = go->getComponent<CanvasGroup>()) seq->append(tween::canvasGroupAlpha(*group, 0, BALLOON_FADE_TIME));
-    else seq->appendInterval(BALLOON_FADE_TIME);
+    if (CanvasGroup* group = go->getComponent<CanvasGroup>())
+        seq->append(tween::canvasGroupAlpha(*group, 0, BALLOON_FADE_TIME));
+    else
+        seq->appendInterval(BALLOON_FADE_TIME);
     seq->appendCallback([ref] {
         if (ref) ref->world().destroy(&ref->gameObject());
     });

@@ -1,7 +1,9 @@
 // Overlays and dialogs inside the main scene: the story mode, the phone, the sketch, option and
-// sound panels, and the game's pause.
+// sound panels, the game's pause and the draw button.
 #include "engine/tween/Tweens.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/ScenarioDirector.hpp"
 
 namespace corvane {
 
@@ -84,7 +86,10 @@ void MainController::goSoundDialog() {
 }
 
 void MainController::prepareDraw() {
-    if (DrawingPort* side = drawingFor("the draw button")) side->prepareDraw();
+    if (GameManager::isHaveItemAtLeastOne() || currentDrawInfo.itemEntity)
+        playCut(ScenarioDirector::loadCutFileForDrawStart(), "");
+    else
+        playCut(ScenarioDirector::loadCommonCutListFile("cut_common_noitem"), "");
 }
 
 }  // namespace corvane

@@ -4,10 +4,10 @@
 
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 
@@ -36,7 +36,8 @@ void MainController::createFloorRoomInfo() {
 }
 
 const RoomInfo* MainController::currentRoom() const {
-    if (!currentFloor || roomIndex < 0 || roomIndex >= static_cast<int>(currentFloor->roomInfoList.size())) return nullptr;
+    if (!currentFloor || roomIndex < 0 || roomIndex >= static_cast<int>(currentFloor->roomInfoList.size()))
+        return nullptr;
     return &currentFloor->roomInfoList[roomIndex];
 }
 
@@ -94,7 +95,8 @@ void MainController::moveCameraX(float x) {
 }
 
 void MainController::moveCameraDamage() {
-    if (camera) Sequence::create(&world())->append(tween::relative(tween::jump(camera->transform(), {0, 0, 0}, 1, 10, 0.5)));
+    if (camera)
+        Sequence::create(&world())->append(tween::relative(tween::jump(camera->transform(), {0, 0, 0}, 1, 10, 0.5)));
 }
 
 void MainController::moveRoomLeft() {

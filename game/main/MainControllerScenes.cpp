@@ -1,8 +1,8 @@
 // Every exit from the main scene, through the scene fader, and the scenes opened on top of it.
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/main/MainController.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 

@@ -1,6 +1,7 @@
 // A tap on a room object: the first of its rows whose scenario, scene flags and items match plays
 // its cut list, then sets its scene flags.
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
@@ -14,7 +15,8 @@ void MainController::onTappedEvent(RoomEvent& roomEvent) {
     for (const EventEntity& row : roomEvent.getEventList()) {
         if (!row.eventStep.empty() && (!scenario || row.eventStep != scenario->scenarioId)) continue;
         bool flags = true;
-        for (const std::string& flag : row.refFlagList) flags = flags && sceneFlagManager && sceneFlagManager->getFlag(flag);
+        for (const std::string& flag : row.refFlagList)
+            flags = flags && sceneFlagManager && sceneFlagManager->getFlag(flag);
         if (!flags || !RoomObjectManager::checkItemHave(row)) continue;
         chosen = &row;
         break;
@@ -23,7 +25,7 @@ void MainController::onTappedEvent(RoomEvent& roomEvent) {
     if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->roomEventChosen(*chosen);
     const EventEntity row = *chosen;  // the list may change while the cut list plays
     tmpCutFlag = true;
-    const std::string name = "event/" + row.cutId;
+    const std::string name = std::string(ScenarioLayout::EVENT_FOLDER) + row.cutId;
     playCut(row.commonFlg ? ScenarioDirector::loadCommonEventCutListFile(name)
                           : ScenarioDirector::loadCurrentCutListFile(name),
             "");

@@ -1,7 +1,6 @@
-// The picture world in force, the single event sequence through which events hold the story, and
-// the drawing side.
-#include "game/main/MainController.hpp"
+// The picture world in force and the single event sequence through which events hold the story.
 #include "game/core/LogUtils.hpp"
+#include "game/main/MainController.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -32,11 +31,6 @@ void MainController::setEventSeq() {
     seqEvent->appendCallback([self = Ref<MainController>(this)] {
         if (self) self->nextCut();
     });
-}
-
-DrawingPort* MainController::drawingFor(std::string_view what) {
-    if (!drawing) LogUtils::error("no drawing side is installed for " + std::string(what));
-    return drawing.get();
 }
 
 }  // namespace corvane

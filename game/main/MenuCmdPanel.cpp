@@ -27,8 +27,9 @@ void MenuCmdPanel::reflect(Reflector& r) {
 void MenuCmdPanel::start() {
     seqHilight = Sequence::create(&world());
     using LangUtils::KEY;
-    const std::pair<Button*, KEY> labels[] = {
-        {btnWiki.get(), KEY::MAIN_BTN_PHONE}, {btnDraw.get(), KEY::MAIN_BTN_DRAW}, {btnGallary.get(), KEY::MAIN_BTN_SKETCH}};
+    const std::pair<Button*, KEY> labels[] = {{btnWiki.get(), KEY::MAIN_BTN_PHONE},
+                                              {btnDraw.get(), KEY::MAIN_BTN_DRAW},
+                                              {btnGallary.get(), KEY::MAIN_BTN_SKETCH}};
     for (auto [button, key] : labels) {
         if (!button) continue;
         LangUtils::applyFont(button, LangUtils::FONTTYPE::CUTE);

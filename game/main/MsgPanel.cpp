@@ -28,9 +28,10 @@ void MsgPanel::reflect(Reflector& r) {
 void MsgPanel::awake() {
     if (Text* t = text.get()) {
         animator = t->gameObject().getComponent<TextReveal>();
-        if (TextReveal* reveal = animator.get()) reveal->onCompleted.connect([self = Ref<MsgPanel>(this)] {
-            if (self) self->OnComplete();
-        });
+        if (TextReveal* reveal = animator.get())
+            reveal->onCompleted.connect([self = Ref<MsgPanel>(this)] {
+                if (self) self->OnComplete();
+            });
     }
     if (Image* cursor = cursolImage.get()) cursolBaseScale_ = cursor->transform().localScale();
     hideCursol();

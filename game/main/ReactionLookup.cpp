@@ -1,9 +1,9 @@
 // The picture's reaction to a drawing: the first row of the reaction table that matches the
 // picture's state and flags and what was drawn, where, in which colour.
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane::ScenarioDirector {
 

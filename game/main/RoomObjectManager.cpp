@@ -9,6 +9,7 @@
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
@@ -41,15 +42,16 @@ void RoomObjectManager::start() {
 }
 
 std::vector<EventEntity> RoomObjectManager::loadEventEntity() {
-    const std::string path = GameDefine::PATH_SCENARIO + "Cut/d0" + std::to_string(PrefUtils::loadDay()) + "/r0" +
-                             std::to_string(PrefUtils::loadRound()) + "/event/event";
+    const std::string path =
+        GameDefine::PATH_SCENARIO + ScenarioLayout::eventTable(PrefUtils::loadDay(), PrefUtils::loadRound());
     return loadTable<EventEntity>(path).value_or(std::vector<EventEntity>{});
 }
 
 void RoomObjectManager::applyMaterialDefuse(GameObject* t) {
     if (!t) return;
     for (GameObject* child : t->children()) {
-        if (SpriteRenderer* sprite = child->getComponent<SpriteRenderer>(); sprite && !child->compareTag(TAG_DEFFUSE_OFF)) {
+        if (SpriteRenderer* sprite = child->getComponent<SpriteRenderer>();
+            sprite && !child->compareTag(TAG_DEFFUSE_OFF)) {
             sprite->material = MaterialDeffuse;
             child->setLayer(LAYER_ROOM);
         }

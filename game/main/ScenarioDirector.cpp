@@ -3,6 +3,8 @@
 
 #include "game/core/GameManager.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 
 namespace corvane::ScenarioDirector {
 
@@ -52,10 +54,11 @@ std::optional<CutList> getCutListForSave(std::string_view endScenarioId) {
     const std::size_t next = i + 1 < scenarioList.size() ? i + 1 : 0;
     currentScenario = scenarioList[next];
     bool found = false;
-    CutList list = loadCutListFile(getCurrentCutPath() + "cut/" + currentScenario->cutId, &found);
+    CutList list = loadCutListFile(
+        ScenarioLayout::scenarioCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentScenario->cutId), &found);
     if (!found) {
-        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" +
-                        currentScenario->scenarioId + "\" cannot be read");
+        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" + currentScenario->scenarioId +
+                        "\" cannot be read");
         return std::nullopt;
     }
     return list;

@@ -1,4 +1,5 @@
-// The scenario director's table loaders and the resource paths of every cut list.
+// The scenario director's table loaders, at the places ScenarioLayout gives for the saved day and
+// round and the current scenario's drawing.
 #include <string>
 
 #include "engine/resources/Resources.hpp"
@@ -6,6 +7,7 @@
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
 #include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
@@ -14,19 +16,9 @@ namespace corvane::ScenarioDirector {
 
 namespace {
 
-std::string twoDigits(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 && n >= 0 ? "0" + s : s;
-}
-
-std::string drawNumber() {
+int currentDraw() {
     const ScenarioEntitiy* s = getCurrentScenario();
-    return std::to_string(s ? s->draw : 0);
-}
-
-std::string drawNumberTwoDigits() {
-    const ScenarioEntitiy* s = getCurrentScenario();
-    return twoDigits(s ? s->draw : 0);
+    return s ? s->draw : 0;
 }
 
 template <class Record>
@@ -36,10 +28,7 @@ std::vector<Record> loadOrEmpty(const std::string& path) {
 
 }  // namespace
 
-std::string getCurrentCutPath() {
-    return std::string(GameDefine::PATH_CUT) + "d" + twoDigits(PrefUtils::loadDay()) + "/r" +
-           twoDigits(PrefUtils::loadRound()) + "/";
-}
+std::string getCurrentCutPath() { return ScenarioLayout::cutFolder(PrefUtils::loadDay(), PrefUtils::loadRound()); }
 
 CutList loadCutListFile(std::string_view path, bool* found) {
     LogUtils::info(path);
@@ -50,10 +39,9 @@ CutList loadCutListFile(std::string_view path, bool* found) {
     if (found) *found = text.has_value();
     if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->cutListRead(path, text.has_value());
     if (!text) return {};
-    Table<CutInfoEntity> table =
-        readTable<CutInfoEntity>(full, *text, OnDataError::Stop, [continueCnt](CutInfoEntity& cut, const CsvTable::Row&) {
-            return cut.keepsForContinueCount(continueCnt);
-        });
+    Table<CutInfoEntity> table = readTable<CutInfoEntity>(
+        full, *text, OnDataError::Stop,
+        [continueCnt](CutInfoEntity& cut, const CsvTable::Row&) { return cut.keepsForContinueCount(continueCnt); });
     if (!table.ok()) {
         LogUtils::error(table.errors.front().format());
         if (found) *found = false;
@@ -63,15 +51,17 @@ CutList loadCutListFile(std::string_view path, bool* found) {
 }
 
 CutList loadCutFileForDay(std::string_view cutId) {
-    return loadCutListFile(getCurrentCutPath() + "cut/" + std::string(cutId));
+    return loadCutListFile(ScenarioLayout::scenarioCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), cutId));
 }
 
 CutList loadCutFileForDrawStart() {
-    return loadCutListFile(getCurrentCutPath() + "draw/cut_draw" + drawNumberTwoDigits());
+    return loadCutListFile(
+        ScenarioLayout::drawStartCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw()));
 }
 
 CutList loadReactionCutFileForDay(std::string_view cutId) {
-    return loadCutListFile(getCurrentCutPath() + "reaction/m" + drawNumberTwoDigits() + "/" + std::string(cutId));
+    return loadCutListFile(
+        ScenarioLayout::reactionCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw(), cutId));
 }
 
 CutList loadCurrentCutListFile(std::string_view cutId) {
@@ -81,26 +71,30 @@ CutList loadCurrentCutListFile(std::string_view cutId) {
 
 CutList loadCommonCutListFile(std::string_view cutId) {
     LogUtils::info(cutId);
-    return loadCutListFile(std::string(GameDefine::PATH_CUT) + "common/cut/" + std::string(cutId));
+    return loadCutListFile(ScenarioLayout::commonCutList(cutId));
 }
 
 CutList loadCommonEventCutListFile(std::string_view cutId) {
     LogUtils::info(cutId);
-    return loadCutListFile(std::string(GameDefine::PATH_CUT) + "common/" + std::string(cutId));
+    return loadCutListFile(ScenarioLayout::commonFolder() + std::string(cutId));
 }
 
-std::vector<IndexEntity> loadIndexListFile() { return loadOrEmpty<IndexEntity>(GameDefine::PATH_SCENARIO + "index"); }
+std::vector<IndexEntity> loadIndexListFile() {
+    return loadOrEmpty<IndexEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::INDEX));
+}
 
 std::vector<PictureEntity> loadPictureListFile() {
-    return loadOrEmpty<PictureEntity>(GameDefine::PATH_SCENARIO + "picture");
+    return loadOrEmpty<PictureEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::PICTURE));
 }
 
 std::vector<ScenarioEntitiy> loadScenarioListFile(std::string_view scenarioId) {
-    return loadOrEmpty<ScenarioEntitiy>(GameDefine::PATH_SCENARIO + "Scenario/" + std::string(scenarioId));
+    return loadOrEmpty<ScenarioEntitiy>(GameDefine::PATH_SCENARIO + ScenarioLayout::scenarioList(scenarioId));
 }
 
 // Read without the table loader's notice, as the reaction table always has been.
-std::string getReactionTablePath() { return getCurrentCutPath() + "reaction/m0" + drawNumber() + "/reaction"; }
+std::string getReactionTablePath() {
+    return ScenarioLayout::reactionTable(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw());
+}
 
 std::vector<ReactionEntity> loadReactionListFile() {
     const std::string path = GameDefine::PATH_SCENARIO + getReactionTablePath();
@@ -114,7 +108,9 @@ std::vector<ReactionEntity> loadReactionListFile() {
     return std::move(table.records);
 }
 
-std::vector<SoundEntity> loadSoundList() { return loadOrEmpty<SoundEntity>(GameDefine::PATH_SCENARIO + "sound"); }
+std::vector<SoundEntity> loadSoundList() {
+    return loadOrEmpty<SoundEntity>(GameDefine::PATH_SCENARIO + std::string(ScenarioLayout::SOUND));
+}
 
 std::vector<FlagEntity> parseFlag(std::string_view flagStr) { return corvane::parseFlag(flagStr); }
 

@@ -9,9 +9,9 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LangCustomUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/TableLoader.hpp"
-#include "game/core/LangCustomUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
 #include "game/util/SceneUtils.hpp"
@@ -58,7 +58,8 @@ void DeadController::start() {
     using LangUtils::LANGUAGE;
     LangUtils::applyFont(deadText.get(), FONTTYPE::SERIOUS);
     LangUtils::applyFont(noText.get(), FONTTYPE::SERIOUS);
-    for (Button* button : {btnRetry.get(), btnShare.get(), btnTitle.get()}) LangUtils::applyFont(button, FONTTYPE::CUTE);
+    for (Button* button : {btnRetry.get(), btnShare.get(), btnTitle.get()})
+        LangUtils::applyFont(button, FONTTYPE::CUTE);
     LangUtils::applyLangForButton(btnRetry.get(), KEY::DEAD_BTN_RETRY);
     LangUtils::applyLangForButton(btnShare.get(), KEY::DEAD_BTN_SHARE);
     LangUtils::applyLangForButton(btnTitle.get(), KEY::DEAD_BTN_TITLE);
@@ -70,9 +71,10 @@ void DeadController::start() {
     if (Button* b = btnShare.get()) b->onClick.connect([this] { goShare(); });
     if (Button* b = btnTitle.get()) b->onClick.connect([this] { goTitle(); });
     if (Button* b = window.get()) b->onClick.connect([this] { OnClickWindow(); });
-    if (TextReveal* r = reveal()) r->onCompleted.connect([self = Ref<DeadController>(this)] {
-        if (self) self->OnCompleteText();
-    });
+    if (TextReveal* r = reveal())
+        r->onCompleted.connect([self = Ref<DeadController>(this)] {
+            if (self) self->OnCompleteText();
+        });
 
     deadId = GameManager::deadId;
     list = loadDeadEntity();

@@ -12,13 +12,14 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/core/PrefUtils.hpp"
-#include "game/core/TableLoader.hpp"
 #include "game/core/LangCustomUtils.hpp"
+#include "game/core/LogUtils.hpp"
+#include "game/core/PrefUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
+#include "game/core/TableLoader.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/FadeManager.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -54,10 +55,6 @@ void StoryController::reflect(Reflector& r) {
     r.field("btnOption", btnOption);
 }
 
-std::string StoryController::topicIdFor(int round, int day) {
-    return "round0" + std::to_string(round) + "_day0" + std::to_string(day);
-}
-
 std::vector<FileContentEntity> StoryController::loadWikiFile(const std::string& file) {
     const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
     if (!scenario) {
@@ -65,7 +62,8 @@ std::vector<FileContentEntity> StoryController::loadWikiFile(const std::string& 
         return {};
     }
     std::vector<FileContentEntity> rows =
-        loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + "Memory/" + file).value_or(std::vector<FileContentEntity>{});
+        loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + ScenarioLayout::memoryTable(file))
+            .value_or(std::vector<FileContentEntity>{});
     std::erase_if(rows, [progress = scenario->progress](const FileContentEntity& row) { return row.mode != progress; });
     return rows;
 }
@@ -84,11 +82,12 @@ void StoryController::start() {
         }
     }
     if (Button* b = tapArea.get()) b->onClick.connect([this] { nextStep(); });
-    if (Button* b = btnOption.get()) b->onClick.connect([this] {
-        if (OptionPanel* panel = otherDialog.get()) panel->show();
-    });
+    if (Button* b = btnOption.get())
+        b->onClick.connect([this] {
+            if (OptionPanel* panel = otherDialog.get()) panel->show();
+        });
 
-    topicId = topicIdFor(PrefUtils::loadRound(), PrefUtils::loadDay());
+    topicId = ScenarioLayout::memoryTableName(PrefUtils::loadDay(), PrefUtils::loadRound());
     listWiki = loadWikiFile(topicId);
 
     if (Image* story = imgStory.get()) {

@@ -43,8 +43,6 @@ public:
 
     void reflect(Reflector& r) override;
 
-    // "round01_day03" for round 1, day 3.
-    static std::string topicIdFor(int round, int day);
     // The memory table `file`, only its rows for the current scenario's progress, in table order.
     static std::vector<FileContentEntity> loadWikiFile(const std::string& file);
 

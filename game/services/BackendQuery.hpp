@@ -9,9 +9,9 @@ namespace corvane {
 
 struct BackendQuery {
     std::string className;
-    std::string equalField;          // empty: every object of the class
+    std::string equalField;  // empty: every object of the class
     nlohmann::json equalValue;
-    std::string descendingField;     // empty: the store's own order
+    std::string descendingField;  // empty: the store's own order
 
     // The condition as a JSON object ({"OsAnd":true}); "{}" without one.
     std::string whereJson() const;

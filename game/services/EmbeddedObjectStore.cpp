@@ -111,16 +111,18 @@ std::optional<std::string> EmbeddedObjectStore::ensureOpen() {
     sqlite3_busy_timeout(db_.get(), 2000);
     char* message = nullptr;
     if (sqlite3_exec(db_.get(), kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        openError_ = "embedded store: cannot create its tables in " + databasePath_.string() + ": " +
-                     (message ? message : "");
+        openError_ =
+            "embedded store: cannot create its tables in " + databasePath_.string() + ": " + (message ? message : "");
         sqlite3_free(message);
         db_.reset();
         return openError_;
     }
     // A missing or broken table leaves the topics as they were; saving still works.
     std::optional<std::string> text = seedSource_ ? seedSource_() : std::nullopt;
-    if (!text) Log::error("embedded store: " + seedName_ + " could not be read; the topics stay as they were");
-    else if (auto problem = seed(*text)) Log::error(*problem);
+    if (!text)
+        Log::error("embedded store: " + seedName_ + " could not be read; the topics stay as they were");
+    else if (auto problem = seed(*text))
+        Log::error(*problem);
     seedSource_ = nullptr;
     return std::nullopt;
 }
@@ -162,8 +164,7 @@ std::optional<std::string> EmbeddedObjectStore::seed(const std::string& text) {
 }
 
 std::string EmbeddedObjectStore::newObjectId() {
-    static constexpr std::string_view kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static thread_local std::mt19937_64 random{std::random_device{}()};
     std::uniform_int_distribution<size_t> pick(0, kAlphabet.size() - 1);
     std::string id(10, ' ');
@@ -191,8 +192,8 @@ SaveOutcome EmbeddedObjectStore::saveNow(BackendObject object) {
         Statement read(db, "SELECT fields FROM objects WHERE id = ? AND class = ?");
         read.bind(1, object.objectId).bind(2, object.className);
         if (!read.ok() || read.step() != SQLITE_ROW) {
-            outcome.error = "embedded store: object " + object.objectId + " of class " + object.className +
-                            " not found";
+            outcome.error =
+                "embedded store: object " + object.objectId + " of class " + object.className + " not found";
             return outcome;
         }
         auto stored = nlohmann::ordered_json::parse(read.text(0), nullptr, false);
@@ -227,8 +228,8 @@ FindOutcome EmbeddedObjectStore::findNow(const BackendQuery& query) {
         object.objectId = select.text(0);
         object.fields = nlohmann::ordered_json::parse(select.text(1), nullptr, false);
         if (!object.fields.is_object()) {
-            outcome.error = "embedded store: object " + object.objectId + " of class " + query.className +
-                            " is damaged";
+            outcome.error =
+                "embedded store: object " + object.objectId + " of class " + query.className + " is damaged";
             outcome.objects.clear();
             return outcome;
         }
@@ -242,12 +243,13 @@ FindOutcome EmbeddedObjectStore::findNow(const BackendQuery& query) {
     if (!query.descendingField.empty()) {
         const std::string& key = query.descendingField;
         // Objects without the field go last.
-        std::stable_sort(outcome.objects.begin(), outcome.objects.end(), [&](const BackendObject& a, const BackendObject& b) {
-            auto ia = a.fields.find(key), ib = b.fields.find(key);
-            if (ib == b.fields.end()) return ia != a.fields.end();
-            if (ia == a.fields.end()) return false;
-            return *ib < *ia;
-        });
+        std::stable_sort(outcome.objects.begin(), outcome.objects.end(),
+                         [&](const BackendObject& a, const BackendObject& b) {
+                             auto ia = a.fields.find(key), ib = b.fields.find(key);
+                             if (ib == b.fields.end()) return ia != a.fields.end();
+                             if (ia == a.fields.end()) return false;
+                             return *ib < *ia;
+                         });
     }
     return outcome;
 }

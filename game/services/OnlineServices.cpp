@@ -2,9 +2,9 @@
 
 #include "engine/platform/Platform.hpp"
 #include "engine/resources/Resources.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "game/services/RestObjectStore.hpp"
-#include "game/core/LogUtils.hpp"
 
 namespace corvane {
 
@@ -41,7 +41,8 @@ std::unique_ptr<ObjectStore> OnlineServices::makeStore() {
             LogUtils::error("online services: the REST backend cannot be used: " + *problem);
         return std::make_unique<RestObjectStore>(settings_->rest, mainThreadPost());
     }
-    std::filesystem::path database = platform.dataFolder().prepareFile(EMBEDDED_DATABASE).value_or(std::filesystem::path());
+    std::filesystem::path database =
+        platform.dataFolder().prepareFile(EMBEDDED_DATABASE).value_or(std::filesystem::path());
     return std::make_unique<EmbeddedObjectStore>(
         database, std::string(TOPIC_TABLE), [] { return Resources::instance().loadText(TOPIC_TABLE); },
         mainThreadPost());

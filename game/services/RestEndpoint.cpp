@@ -22,8 +22,10 @@ bool isLoopback(std::string_view host) {
     if (!host.starts_with("127.")) return false;
     int dots = 0;
     for (char c : host) {
-        if (c == '.') ++dots;
-        else if (c < '0' || c > '9') return false;
+        if (c == '.')
+            ++dots;
+        else if (c < '0' || c > '9')
+            return false;
     }
     return dots == 3;
 }
@@ -42,6 +44,14 @@ std::optional<std::string> RestEndpoint::problem() const {
     if (restKey.empty()) return "no REST key is set";
     if (connectTimeoutMs <= 0 || totalTimeoutMs <= 0) return "timeouts must be positive";
     return std::nullopt;
+}
+
+HttpTransportOptions transportOptions(const RestEndpoint& endpoint) {
+    HttpTransportOptions options;
+    options.connectTimeoutMs = endpoint.connectTimeoutMs;
+    options.totalTimeoutMs = endpoint.totalTimeoutMs;
+    options.caFile = endpoint.caFile;
+    return options;
 }
 
 }  // namespace corvane

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/HttpTransport.hpp"
+
 namespace corvane {
 
 struct RestEndpoint {
@@ -12,11 +14,14 @@ struct RestEndpoint {
     std::string restKey;        // secret: never logged
     long connectTimeoutMs = 5000;
     long totalTimeoutMs = 15000;
-    std::string caFile;         // trust anchors in PEM instead of the system's; empty: the system's
+    std::string caFile;  // trust anchors in PEM instead of the system's; empty: the system's
 
     // Why the endpoint cannot be used (no address, no id, keys over plain http to another
     // machine, ...); none when it can.
     std::optional<std::string> problem() const;
 };
+
+// The transport settings that carry this endpoint's requests.
+HttpTransportOptions transportOptions(const RestEndpoint& endpoint);
 
 }  // namespace corvane

@@ -1,22 +1,19 @@
 #include "game/services/RestObjectStore.hpp"
 
-#include "game/services/CurlTransport.hpp"
+#include "engine/platform/Platform.hpp"
 #include "game/services/Redaction.hpp"
 #include "game/services/RestRequests.hpp"
 
 namespace corvane {
 
-RestObjectStore::RestObjectStore(RestEndpoint endpoint, std::unique_ptr<HttpTransport> transport,
-                                 MainThreadPost post)
+RestObjectStore::RestObjectStore(RestEndpoint endpoint, std::unique_ptr<HttpTransport> transport, MainThreadPost post)
     : endpoint_(std::move(endpoint)), transport_(std::move(transport)), post_(std::move(post)) {}
 
 RestObjectStore::RestObjectStore(RestEndpoint endpoint, MainThreadPost post)
-    : RestObjectStore(endpoint,
-                      std::make_unique<CurlTransport>(CurlTransportOptions{
-                          endpoint.connectTimeoutMs, endpoint.totalTimeoutMs, endpoint.caFile}),
-                      std::move(post)) {}
+    : RestObjectStore(endpoint, Platform::current().openHttpTransport(transportOptions(endpoint)), std::move(post)) {}
 
-RestObjectStore::~RestObjectStore() = default;
+// Quitting must not wait out a slow or silent server: the request in flight ends now.
+RestObjectStore::~RestObjectStore() { transport_->cancel(); }
 
 std::string RestObjectStore::redacted(std::string message) const {
     return redactSecrets(std::move(message), {endpoint_.restKey, endpoint_.applicationId});

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/services/HttpTransport.hpp"
+#include "engine/platform/HttpTransport.hpp"
 #include "game/services/ObjectStore.hpp"
 #include "game/services/RequestWorker.hpp"
 #include "game/services/RestEndpoint.hpp"
@@ -15,8 +15,9 @@ class RestObjectStore : public ObjectStore {
 public:
     // `transport` is used on the worker thread only.
     RestObjectStore(RestEndpoint endpoint, std::unique_ptr<HttpTransport> transport, MainThreadPost post);
-    // Over libcurl with the endpoint's timeouts and trust anchors.
+    // Over the platform's transport with the endpoint's timeouts and trust anchors.
     RestObjectStore(RestEndpoint endpoint, MainThreadPost post);
+    // Cancels the request in flight and drops the queued ones.
     ~RestObjectStore() override;
 
     void save(BackendObject object, SaveHandler done) override;

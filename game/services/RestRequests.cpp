@@ -1,5 +1,7 @@
 #include "game/services/RestRequests.hpp"
 
+#include "game/services/PeerText.hpp"
+
 namespace corvane {
 namespace {
 
@@ -25,7 +27,7 @@ std::string classUrl(const RestEndpoint& endpoint, const std::string& className)
 
 // The answer as JSON when it is a successful one; otherwise the error it amounts to.
 std::optional<std::string> answerProblem(const HttpResponse& response, nlohmann::ordered_json& body) {
-    if (response.transportError) return *response.transportError;
+    if (response.transportError) return printablePeerText(*response.transportError);
     body = nlohmann::ordered_json::parse(response.body, nullptr, false);
     bool parsed = !body.is_discarded();
     if (response.status < 200 || response.status > 299) {
@@ -34,7 +36,7 @@ std::optional<std::string> answerProblem(const HttpResponse& response, nlohmann:
             if (auto code = body.find("code"); code != body.end() && code->is_number_integer())
                 message += " (code " + std::to_string(code->get<long long>()) + ")";
             if (auto error = body.find("error"); error != body.end() && error->is_string())
-                message += ": " + error->get<std::string>();
+                message += ": " + printablePeerText(error->get<std::string>());
         }
         return message;
     }
@@ -50,8 +52,8 @@ std::string percentEncode(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
     for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '.' || c == '_' || c == '~';
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
         if (unreserved) {
             out += static_cast<char>(c);
         } else {
@@ -100,6 +102,11 @@ SaveOutcome readSaveResponse(const BackendObject& sent, const HttpResponse& resp
             outcome.error = "malformed response (HTTP " + std::to_string(response.status) + "): no objectId";
             return outcome;
         }
+        if (!isUsableObjectId(id->get<std::string>())) {
+            outcome.error = "malformed response (HTTP " + std::to_string(response.status) + "): objectId \"" +
+                            printablePeerText(id->get<std::string>(), kMaxObjectIdBytes) + "\" is not an id";
+            return outcome;
+        }
         outcome.object.objectId = id->get<std::string>();
     }
     return outcome;
@@ -119,8 +126,8 @@ FindOutcome readFindResponse(const BackendQuery& query, const HttpResponse& resp
     }
     for (auto& row : *results) {
         auto id = row.is_object() ? row.find("objectId") : row.end();
-        if (!row.is_object() || id == row.end() || !id->is_string()) {
-            outcome.error = "malformed response: a result is not an object with an objectId";
+        if (!row.is_object() || id == row.end() || !id->is_string() || !isUsableObjectId(id->get<std::string>())) {
+            outcome.error = "malformed response: a result is not an object with a usable objectId";
             outcome.objects.clear();
             return outcome;
         }

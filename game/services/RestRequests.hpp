@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/services/HttpTransport.hpp"
+#include "engine/platform/HttpTransport.hpp"
 #include "game/services/ObjectStore.hpp"
 #include "game/services/RestEndpoint.hpp"
 

@@ -3,12 +3,12 @@
 #include "engine/platform/Platform.hpp"
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/services/OnlineServices.hpp"
 #include "game/services/Redaction.hpp"
 #include "game/services/SystemLanguageNumber.hpp"
-#include "game/core/LogUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane::ServerUtils {

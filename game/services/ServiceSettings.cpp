@@ -14,8 +14,8 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    "backend",          "backend_url",           "backend_application_id",    "backend_rest_key",
-    "backend_ca_file",  "backend_timeout_ms",    "backend_connect_timeout_ms",
+    "backend",         "backend_url",        "backend_application_id",     "backend_rest_key",
+    "backend_ca_file", "backend_timeout_ms", "backend_connect_timeout_ms",
 };
 
 std::string_view trim(std::string_view s) {
@@ -41,9 +41,12 @@ std::optional<std::string> apply(ServiceSettings& settings, std::string_view nam
         return std::nullopt;
     };
     if (name == "backend") {
-        if (value == "embedded") settings.backend = BackendKind::Embedded;
-        else if (value == "rest") settings.backend = BackendKind::Rest;
-        else return "setting \"backend\" expects embedded or rest";
+        if (value == "embedded")
+            settings.backend = BackendKind::Embedded;
+        else if (value == "rest")
+            settings.backend = BackendKind::Rest;
+        else
+            return "setting \"backend\" expects embedded or rest";
     } else if (name == "backend_url") {
         settings.rest.serverUrl = value;
     } else if (name == "backend_application_id") {
@@ -66,9 +69,12 @@ std::optional<std::string> apply(ServiceSettings& settings, std::string_view nam
 
 std::filesystem::path ServiceSettings::filePath(const Environment& env) {
     std::filesystem::path base;
-    if (auto xdg = env.get("XDG_CONFIG_HOME"); xdg && !xdg->empty() && xdg->front() == '/') base = *xdg;
-    else if (auto home = env.get("HOME"); home && !home->empty()) base = std::filesystem::path(*home) / ".config";
-    else return {};
+    if (auto xdg = env.get("XDG_CONFIG_HOME"); xdg && !xdg->empty() && xdg->front() == '/')
+        base = *xdg;
+    else if (auto home = env.get("HOME"); home && !home->empty())
+        base = std::filesystem::path(*home) / ".config";
+    else
+        return {};
     return base / "corvane" / "services.conf";
 }
 

@@ -22,9 +22,8 @@ constexpr std::pair<std::string_view, int> kNumbers[] = {
 
 int systemLanguageNumber(std::string_view code) {
     std::string lower(code);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-        return c == '_' ? '-' : static_cast<char>(std::tolower(c));
-    });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return c == '_' ? '-' : static_cast<char>(std::tolower(c)); });
     // Chinese by script, or by the region that implies one; plain "zh" is Chinese (6).
     if (lower.starts_with("zh-")) {
         for (std::string_view traditional : {"zh-hant", "zh-tw", "zh-hk", "zh-mo"})

@@ -10,8 +10,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/core/CsvReader.hpp"
-#include "game/util/GirlMeshColorSetting.hpp"
 #include "game/core/LogUtils.hpp"
+#include "game/util/GirlMeshColorSetting.hpp"
 
 namespace corvane::TobelUtils {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/corvane/script/GameScriptHost.hpp"
 #include "backends/headless/NullRenderer.hpp"
-#include "engine/input/PointerHandlers.hpp"
 #include "engine/input/EventSystem.hpp"
+#include "engine/input/PointerHandlers.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/render/Camera.hpp"

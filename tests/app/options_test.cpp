@@ -27,12 +27,9 @@ TEST(OptionsTest, RefusesWhatItDoesNotKnow) {
         const char* fragment;
     };
     const Case cases[] = {
-        {{"--frobnicate"}, "unknown option --frobnicate"},
-        {{"--window", "big"}, "--window expects WxH"},
-        {{"--window", "10x10"}, "--window expects WxH"},
-        {{"--window", "450x800x2"}, "--window expects WxH"},
-        {{"--content"}, "--content needs a value"},
-        {{"--headless"}, "--headless needs --script"},
+        {{"--frobnicate"}, "unknown option --frobnicate"}, {{"--window", "big"}, "--window expects WxH"},
+        {{"--window", "10x10"}, "--window expects WxH"},   {{"--window", "450x800x2"}, "--window expects WxH"},
+        {{"--content"}, "--content needs a value"},        {{"--headless"}, "--headless needs --script"},
     };
     for (const Case& c : cases) {
         ParseResult r = parseOptions(c.args);

@@ -77,7 +77,9 @@ public:
     void stepFrame() override { ++frames; }
     double frameDuration() const override { return 1.0 / 60.0; }
     std::string tap(double x, double y) override { return record("tap"); }
-    std::string press(const std::string& name) override { return name == "Missing" ? "no such button" : record("press"); }
+    std::string press(const std::string& name) override {
+        return name == "Missing" ? "no such button" : record("press");
+    }
     std::string tapObject(const std::string&) override { return record("tapobject"); }
     std::string drag(const std::string&, const std::string&) override { return record("drag"); }
     std::string screenshot(const std::string&) override { return record("screenshot"); }

@@ -66,9 +66,9 @@ glm::ivec4 pixelAt(const sdl::Image& image, int x, int y) {
     auto expected = sdl::loadImageFile(golden);
     if (!expected) return ::testing::AssertionFailure() << "no golden image " << golden;
     if (expected->width != frame.width || expected->height != frame.height)
-        return ::testing::AssertionFailure() << name << ": size " << frame.width << "x" << frame.height
-                                             << " but the golden image is " << expected->width << "x"
-                                             << expected->height;
+        return ::testing::AssertionFailure()
+               << name << ": size " << frame.width << "x" << frame.height << " but the golden image is "
+               << expected->width << "x" << expected->height;
     sdl::Image diff = solidImage(frame.width, frame.height, 0, 0, 0);
     int outliers = 0, worst = 0, worstX = 0, worstY = 0;
     for (int y = 0; y < frame.height; ++y)
@@ -85,8 +85,8 @@ glm::ivec4 pixelAt(const sdl::Image& image, int x, int y) {
     sdl::savePng(diff, outDir / (name + "_diff.png"));
     if (outliers <= allowedOutliers) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << name << ": " << outliers << " pixels differ by more than " << tolerance
-                                         << " (allowed " << allowedOutliers << "); worst " << worst << " at ("
-                                         << worstX << ", " << worstY << "); see " << outDir;
+                                         << " (allowed " << allowedOutliers << "); worst " << worst << " at (" << worstX
+                                         << ", " << worstY << "); see " << outDir;
 }
 
 }  // namespace corvane::test

@@ -38,10 +38,9 @@ TEST(FrameDemand, AnimationsKeepFramesComingUntilTheyEnd) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](World&) {}, 0, 0},
-        {"a one-second sequence",
-         [](World& w) { Sequence::create(&w)->appendInterval(1.0); }, 59, 62},
-        {"a routine waiting half a second",
-         [](World& w) { w.createObject("W")->addComponent<Waiter>()->begin(0.5); }, 29, 32},
+        {"a one-second sequence", [](World& w) { Sequence::create(&w)->appendInterval(1.0); }, 59, 62},
+        {"a routine waiting half a second", [](World& w) { w.createObject("W")->addComponent<Waiter>()->begin(0.5); },
+         29, 32},
         {"a two-second text reveal",
          [](World& w) {
              GameObject* o = w.createObject("T");

@@ -159,8 +159,8 @@ GoldenScene buildGoldenScene(World& world) {
     emitter->duration = 0.1f;
 
     // A balloon on a world-space canvas beside the picture.
-    GameObject* balloon = place(world, "Balloon", inFrontOfMainCamera(-1.25f, 0.75f, 8), {0, kTurn, 0},
-                                {0.01f, 0.01f, 0.01f});
+    GameObject* balloon =
+        place(world, "Balloon", inFrontOfMainCamera(-1.25f, 0.75f, 8), {0, kTurn, 0}, {0.01f, 0.01f, 0.01f});
     balloon->addComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     balloon->addComponent<RectTransform>()->sizeDelta = {220, 64};
     GameObject* balloonBack = world.createObject("Back", balloon);

@@ -21,7 +21,9 @@ TEST(Materials, GreyMissingAndBroken) {
         bool grey;
         float x;
     };
-    const std::vector<Case> cases = {{"", false, -1.5f}, {"Materials/Gray", true, 0}, {"Materials/Nowhere", false, 1.5f},
+    const std::vector<Case> cases = {{"", false, -1.5f},
+                                     {"Materials/Gray", true, 0},
+                                     {"Materials/Nowhere", false, 1.5f},
                                      {"Materials/Broken", false, 3}};
     for (const Case& c : cases) {
         GameObject* o = world.createObject(c.material);

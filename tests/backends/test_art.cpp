@@ -68,9 +68,8 @@ void writeTestContent(const fs::path& root) {
     sdl::savePng(disc(220, 40, 40), root / "Textures/disc.png");
     sdl::savePng(stripes(), root / "Textures/stripes.png");
     sdl::savePng(alphaRamp(), root / "Textures/ramp.png");
-    writeText(root / "Textures/star.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-              R"(<rect x="0" y="0" width="20" height="20" fill="#0000ff"/></svg>)");
+    writeText(root / "Textures/star.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                          R"(<rect x="0" y="0" width="20" height="20" fill="#0000ff"/></svg>)");
     writeText(root / "Textures/corrupt.png", "\x89PNG\r\n\x1a\nthis is not really an image");
     writeText(root / "Fonts/broken.ttf", "not a font at all");
     writeText(root / "Materials/Gray.json", R"({ "saturation": 0 })");

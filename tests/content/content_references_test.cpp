@@ -28,7 +28,8 @@ std::map<std::string, std::string> cleanPack() {
     std::map<std::string, std::string> files;
     std::string keys;
     for (std::string_view key : LangUtils::KEY_NAMES) keys += std::string(key) + "\tx\n";
-    for (const char* lang : {"japanese", "english", "russian", "korea"}) files[std::string("Lang/Common/") + lang + ".tsv"] = keys;
+    for (const char* lang : {"japanese", "english", "russian", "korea"})
+        files[std::string("Lang/Common/") + lang + ".tsv"] = keys;
     const std::string s = "Scenario_english/";
     files[s + "index.csv"] = "id,day,round,title,scenario\nd1,1,1,Day,s1\n";
     files[s + "Scenario/s1.csv"] = "id,title,cut,wiki,draw,color,move,progress\ns01,t,cut01,0,1,0,1,0\n";
@@ -58,8 +59,9 @@ std::map<std::string, std::string> cleanPack() {
         files[s + "Cut/common/cut/" + list + ".csv"] = kCutHeader + "player_text,...,,,,,\n";
     files[s + "Cut/common/event/event.csv"] = kEventHeader + "clock,,,,,,ev_c,,\n";
     files[s + "Cut/common/event/ev_c.csv"] = kCutHeader + "se,snd,,,,,\n";
-    files[s + "item.csv"] = "id,name,img,org,conv,p1,s1,p2,s2,tpl,hit,nohit,def,cost,order,bi,bm,detail\n"
-                            "apple,Apple,apple,0,,red,1,red,1,ItemApple,,,D,1,0,,,d\n";
+    files[s + "item.csv"] =
+        "id,name,img,org,conv,p1,s1,p2,s2,tpl,hit,nohit,def,cost,order,bi,bm,detail\n"
+        "apple,Apple,apple,0,,red,1,red,1,ItemApple,,,D,1,0,,,d\n";
     files[s + "dead.csv"] = "id,no,round,day,title,hint,explain\ndead_x,1,1,1,t,h,e\n";
     files[s + "picture.csv"] = "day,round,draw,title,detail,bgm\n1,1,1,t,d,track\n";
     files["Textures/Item/apple_dessan.svg"] = "<svg/>";
@@ -116,7 +118,8 @@ TEST_F(ContentReferencesTest, EachBrokenNameIsReportedWhereItIsWritten) {
     const Case cases[] = {
         {kCut, kCutHeader + "event,noSuchEvent,,,,,\n", kCut + ":2:7: no event noSuchEvent with 0 parameter(s)"},
         {kCut, kCutHeader + "event,saveDay,,,,,\n", kCut + ":2:7: no event saveDay with 0 parameter(s)"},
-        {kCut, kCutHeader + "event,reloadMainScene,a,b,,,\n", kCut + ":2:7: no event reloadMainScene with 2 parameter(s)"},
+        {kCut, kCutHeader + "event,reloadMainScene,a,b,,,\n",
+         kCut + ":2:7: no event reloadMainScene with 2 parameter(s)"},
         {kCut, kCutHeader + "event,saveDay,3,,,,\n", kCut + ":2:15: no day card Textures/Day/r01_d03"},
         {kCut, kCutHeader + "event,goDeadScene,dead_y,,,,\n", kCut + ":2:19: no dead end dead_y"},
         {kCut, kCutHeader + "event,showItemDetail,pear,,,,\n", kCut + ":2:22: no item pear"},
@@ -136,25 +139,33 @@ TEST_F(ContentReferencesTest, EachBrokenNameIsReportedWhereItIsWritten) {
         {s + "Scenario/s1.csv", "h\ns01,t,nolist,0,1,0,1,0\n",
          s + "Scenario/s1.csv:2:7: no cut list Cut/d01/r01/cut/nolist"},
         {s + "index.csv", "h\nd1,1,1,Day,s2\n", s + "index.csv:2:12: no scenario list Scenario/s2"},
-        {s + "picture.csv", "h\n1,1,2,t,d,track\n", s + "Scenario/s1.csv:2:15: no picture row for day 1, round 1, drawing 1"},
+        {s + "picture.csv", "h\n1,1,2,t,d,track\n",
+         s + "Scenario/s1.csv:2:15: no picture row for day 1, round 1, drawing 1"},
         {s + "picture.csv", "h\n1,1,1,t,d,gone\n", s + "picture.csv:2:11: no music Audio/BGM/gone"},
-        {s + "Cut/d01/r01/draw/cut_draw01.csv", "", s + "Scenario/s1.csv:2:15: no cut list Cut/d01/r01/draw/cut_draw01"},
+        {s + "Cut/d01/r01/draw/cut_draw01.csv", "",
+         s + "Scenario/s1.csv:2:15: no cut list Cut/d01/r01/draw/cut_draw01"},
         {kReactions, "", s + "Scenario/s1.csv:2:15: no reaction table Cut/d01/r01/reaction/m01/reaction"},
         {kReactions, kReactionHeader + "r1,,,,pear,red,HitGirlHand,,,r_red\n", kReactions + ":2:7: no item pear"},
         {kReactions, kReactionHeader + "r1,,,,apple,red,HitNowhere,,,r_red\n",
          kReactions + ":2:17: no scene object HitNowhere to draw onto"},
         {kReactions, kReactionHeader + "r1,,,,REGIST_LAST_ITEM,red,HitGirlHand,,,r_gone\n",
          kReactions + ":2:42: no cut list Cut/d01/r01/reaction/m01/r_gone"},
-        {kEvents, kEventHeader + "nowhere,,s01,,apple,,ev_clock,,\n", kEvents + ":2:1: no room object carries event nowhere"},
-        {kEvents, kEventHeader + "dining_clock,,s09,,apple,,ev_clock,,\n", kEvents + ":2:15: no scenario s09 on this day"},
+        {kEvents, kEventHeader + "nowhere,,s01,,apple,,ev_clock,,\n",
+         kEvents + ":2:1: no room object carries event nowhere"},
+        {kEvents, kEventHeader + "dining_clock,,s09,,apple,,ev_clock,,\n",
+         kEvents + ":2:15: no scenario s09 on this day"},
         {kEvents, kEventHeader + "dining_clock,,s01,,apple:fig,,ev_clock,,\n", kEvents + ":2:20: no item fig"},
-        {kEvents, kEventHeader + "dining_clock,,s01,,apple,,ev_gone,,\n", kEvents + ":2:27: no cut list Cut/d01/r01/event/ev_gone"},
+        {kEvents, kEventHeader + "dining_clock,,s01,,apple,,ev_gone,,\n",
+         kEvents + ":2:27: no cut list Cut/d01/r01/event/ev_gone"},
         {s + "Cut/common/event/ev_c.csv", "", s + "Cut/common/event/event.csv:2:12: no cut list Cut/common/event/ev_c"},
-        {s + "Cut/common/cut/cut_common_dead.csv", "", s + "Cut/common/cut/cut_common_dead.csv:1:1: missing: the game plays this cut list"},
+        {s + "Cut/common/cut/cut_common_dead.csv", "",
+         s + "Cut/common/cut/cut_common_dead.csv:1:1: missing: the game plays this cut list"},
         {"Textures/Item/apple_dessan.svg", "", s + "item.csv:2:13: no image Textures/Item/apple_dessan for item apple"},
-        {"Templates/Items/ItemApple.json", "", s + "item.csv:2:34: no template Templates/Items/ItemApple for item apple"},
+        {"Templates/Items/ItemApple.json", "",
+         s + "item.csv:2:34: no template Templates/Items/ItemApple for item apple"},
         {"Textures/Dead/dead_x.svg", "", s + "dead.csv:2:1: no image Textures/Dead/dead_x for this dead end"},
-        {kMemory, kMemoryHeader + "m1,0,0,d,n,A dream.,,,nightmare,track,\n", kMemory + ":2:23: no picture Textures/Wiki/nightmare"},
+        {kMemory, kMemoryHeader + "m1,0,0,d,n,A dream.,,,nightmare,track,\n",
+         kMemory + ":2:23: no picture Textures/Wiki/nightmare"},
         {kMemory, kMemoryHeader + "m1,0,0,d,n,A dream.,,,dream,hum,\n", kMemory + ":2:29: no music Audio/BGM/hum"},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,8 @@ protected:
     void writeLanguageFiles() {
         std::string text;
         for (std::string_view key : LangUtils::KEY_NAMES) text += std::string(key) + "\tx\n";
-        for (const char* lang : {"japanese", "english", "russian", "korea"}) write(std::string("Lang/Common/") + lang + ".tsv", text);
+        for (const char* lang : {"japanese", "english", "russian", "korea"})
+            write(std::string("Lang/Common/") + lang + ".tsv", text);
     }
     int run(const std::vector<std::string>& args) {
         out.str("");
@@ -67,27 +68,41 @@ TEST_F(ContentToolTest, LintReportsEveryDataErrorOfEveryLanguageFolder) {
     write("Scenario_english/Cut/d01/r01/event/cut_clock.csv", "h\nse,a,,,,,\n");
     for (const char* list : {"cut_common_noitem", "cut_no_reaction", "cut_common_dead"})
         write(std::string("Scenario_english/Cut/common/cut/") + list + ".csv", "h\nse,a,,,,,\n");
-    for (const char* img : {"apple", "pear", "fig"}) write(std::string("Textures/Item/") + img + "_dessan.svg", "<svg/>");
+    for (const char* img : {"apple", "pear", "fig"})
+        write(std::string("Textures/Item/") + img + "_dessan.svg", "<svg/>");
     write("Templates/Items/T.json", "{}");
 
     EXPECT_EQ(run({"lint", dir.path().string()}), 1);
     const std::string root = dir.path().generic_string() + "/";
-    EXPECT_EQ(outLines(), (std::vector<std::string>{
-                              root + "Scenario/picture.csv:2:5: drawMode: expected an integer, found \"one\"",
-                              root + "Scenario_english/Cut/d01/r01/cut/cut01.csv:2:21: continue condition: expected "
-                                     "minimum-maximum, found \"2\"",
-                              root + "Scenario_english/Cut/d01/r01/reaction/m01/reaction.csv:2:11: "
-                                     "conditionflagList: expected a flag name:value, found \"happy\"",
-                              root + "Scenario_english/Cut/d01/r01/reaction/m01/reaction.csv:3:13: colorId: unknown "
-                                     "colour id \"pink\"",
-                              root + "Scenario_english/Scenario/s1.csv:3:18: expected at least 8 fields, found 6",
-                              root + "Scenario_english/dead.csv:2:22: expected at least 7 fields, found 6",
-                              root + "Scenario_english/index.csv:3:4: day: expected an integer, found \"x\"",
-                              root + "Scenario_english/item.csv:2:21: colorConvert: colour \"red\" given twice",
-                              root + "Scenario_english/item.csv:3:18: colorConvert: expected a colour pair "
-                                     "chosen:shown, found \"blue\"",
-                              root + "Scenario_english/item.csv:4:24: palette01: unknown colour id \"Red\"",
-                          }));
+    std::vector<std::string> expected{
+        root + "Scenario/picture.csv:2:5: drawMode: expected an integer, found \"one\"",
+        root +
+            "Scenario_english/Cut/d01/r01/cut/cut01.csv:2:21: continue condition: expected "
+            "minimum-maximum, found \"2\"",
+        root +
+            "Scenario_english/Cut/d01/r01/reaction/m01/reaction.csv:2:11: "
+            "conditionflagList: expected a flag name:value, found \"happy\"",
+        root +
+            "Scenario_english/Cut/d01/r01/reaction/m01/reaction.csv:3:13: colorId: unknown "
+            "colour id \"pink\"",
+        root + "Scenario_english/Scenario/s1.csv:3:18: expected at least 8 fields, found 6",
+        root + "Scenario_english/dead.csv:2:22: expected at least 7 fields, found 6",
+        root + "Scenario_english/index.csv:3:4: day: expected an integer, found \"x\"",
+        root + "Scenario_english/item.csv:2:21: colorConvert: colour \"red\" given twice",
+        root +
+            "Scenario_english/item.csv:3:18: colorConvert: expected a colour pair "
+            "chosen:shown, found \"blue\"",
+        root + "Scenario_english/item.csv:4:24: palette01: unknown colour id \"Red\"",
+    };
+    // The Japanese folder holds that one table only, and the language trees check says so.
+    for (const char* file :
+         {"Cut/common/cut/cut_common_dead.csv", "Cut/common/cut/cut_common_noitem.csv",
+          "Cut/common/cut/cut_no_reaction.csv", "Cut/d01/r01/cut/cut01.csv", "Cut/d01/r01/event/cut_clock.csv",
+          "Cut/d01/r01/event/event.csv", "Cut/d01/r01/reaction/m01/cut_glad.csv",
+          "Cut/d01/r01/reaction/m01/reaction.csv", "Scenario/s1.csv", "dead.csv", "index.csv", "item.csv", "sound.csv"})
+        expected.push_back(root + "Scenario/" + file + ":1:1: missing: Scenario_english has it");
+    expected.push_back(root + "Scenario/picture.csv:1:1: not in Scenario_english");
+    EXPECT_EQ(outLines(), expected);
     EXPECT_NE(err.str().find("(1 tables of other kinds not checked)"), std::string::npos) << err.str();
 }
 
@@ -126,24 +141,67 @@ TEST_F(ContentToolTest, DumpPrintsEveryRecordWithItsFieldNames) {
         json first;
     };
     const std::vector<Case> cases = {
-        {"index", "index.csv", "h\nd1, 1,2,A<MP_COMMA>B,s1\n",
+        {"index",
+         "index.csv",
+         "h\nd1, 1,2,A<MP_COMMA>B,s1\n",
          {{"id", "d1"}, {"day", 1}, {"round", 2}, {"title", "A,B"}, {"scenarioId", "s1"}}},
-        {"scenario", "s.csv", "h\ns1,T,c1,1,2,3,1,4\n",
-         {{"scenarioId", "s1"}, {"title", "T"}, {"cutId", "c1"}, {"wiki", 1}, {"draw", 2}, {"color", 3},
-          {"move", 1}, {"progress", 4}}},
-        {"picture", "picture.csv", "h\n1,2,3,T,a\\nb,bgm\n",
+        {"scenario",
+         "s.csv",
+         "h\ns1,T,c1,1,2,3,1,4\n",
+         {{"scenarioId", "s1"},
+          {"title", "T"},
+          {"cutId", "c1"},
+          {"wiki", 1},
+          {"draw", 2},
+          {"color", 3},
+          {"move", 1},
+          {"progress", 4}}},
+        {"picture",
+         "picture.csv",
+         "h\n1,2,3,T,a\\nb,bgm\n",
          {{"day", 1}, {"round", 2}, {"drawMode", 3}, {"title", "T"}, {"detail", "a\nb"}, {"bgm", "bgm"}}},
-        {"memory", "m.csv", "h\nm1,x,2,d,Buyer,a b,center,bure,i,b,e\n",
-         {{"id", "m1"}, {"mode", 0}, {"pl", 2}, {"date", "d"}, {"name", "Buyer"}, {"text", "a b"},
-          {"textLayout", "center"}, {"effect", "bure"}, {"image", "i"}, {"bgm", "b"}, {"eventId", "e"}}},
-        {"cut", "c.csv", "h\nplayer_text,a\\nb,c,d,e,1,m,2-\n",
-         {{"type", "player_text"}, {"val01", "a\nb"}, {"val02", "c"}, {"val03", "d"}, {"skipStop", "e"},
-          {"auto", "1"}, {"memo", "m"}, {"conNumMin", 2}, {"conNumMax", 9999}}},
-        {"event", "Cut/common/event/event.csv", "h\nclock,2,s1,f1:f2,i1,del,cut,f3,m\n",
-         {{"eventId", "clock"}, {"round", 2}, {"eventStep", "s1"}, {"refFlagList", {"f1", "f2"}},
-          {"refItemList", {"i1"}}, {"display", false}, {"cutId", "cut"}, {"setFlagList", {"f3"}}, {"memo", "m"},
+        {"memory",
+         "m.csv",
+         "h\nm1,x,2,d,Buyer,a b,center,bure,i,b,e\n",
+         {{"id", "m1"},
+          {"mode", 0},
+          {"pl", 2},
+          {"date", "d"},
+          {"name", "Buyer"},
+          {"text", "a b"},
+          {"textLayout", "center"},
+          {"effect", "bure"},
+          {"image", "i"},
+          {"bgm", "b"},
+          {"eventId", "e"}}},
+        {"cut",
+         "c.csv",
+         "h\nplayer_text,a\\nb,c,d,e,1,m,2-\n",
+         {{"type", "player_text"},
+          {"val01", "a\nb"},
+          {"val02", "c"},
+          {"val03", "d"},
+          {"skipStop", "e"},
+          {"auto", "1"},
+          {"memo", "m"},
+          {"conNumMin", 2},
+          {"conNumMax", 9999}}},
+        {"event",
+         "Cut/common/event/event.csv",
+         "h\nclock,2,s1,f1:f2,i1,del,cut,f3,m\n",
+         {{"eventId", "clock"},
+          {"round", 2},
+          {"eventStep", "s1"},
+          {"refFlagList", {"f1", "f2"}},
+          {"refItemList", {"i1"}},
+          {"display", false},
+          {"cutId", "cut"},
+          {"setFlagList", {"f3"}},
+          {"memo", "m"},
           {"commonFlg", true}}},
-        {"reaction", "reaction.csv", "h\n1,,s,a:1 b:,apple,red,hit,s2,c:x,cut\n",
+        {"reaction",
+         "reaction.csv",
+         "h\n1,,s,a:1 b:,apple,red,hit,s2,c:x,cut\n",
          {{"state", "s"},
           {"conditionflagList", {{{"name", "a"}, {"val", "1"}}, {{"name", "b"}, {"val", ""}}}},
           {"triggerItemId", "apple"},
@@ -152,7 +210,9 @@ TEST_F(ContentToolTest, DumpPrintsEveryRecordWithItsFieldNames) {
           {"resultState", "s2"},
           {"resultflagList", {{{"name", "c"}, {"val", "x"}}}},
           {"cutId", "cut"}}},
-        {"item", "item.csv", "h\napple,Apple,img,1,red:gray,red-blue,1.5,sky,0.1,T,h:s,a_b,D,x,3,bi,bm,det\n",
+        {"item",
+         "item.csv",
+         "h\napple,Apple,img,1,red:gray,red-blue,1.5,sky,0.1,T,h:s,a_b,D,x,3,bi,bm,det\n",
          {{"id", "apple"},
           {"name", "Apple"},
           {"img", "img"},
@@ -174,7 +234,9 @@ TEST_F(ContentToolTest, DumpPrintsEveryRecordWithItsFieldNames) {
           {"hitList", {{{"hitName", "h"}, {"spriteName", "s"}}}},
           {"mainPallete", {"red", "blue"}},
           {"mainSpeed", 0}}},
-        {"dead", "dead.csv", "h\nd1,1,2,3,T,H,E\n",
+        {"dead",
+         "dead.csv",
+         "h\nd1,1,2,3,T,H,E\n",
          {{"id", "d1"}, {"no", "1"}, {"round", 2}, {"day", 3}, {"title", "T"}, {"hint", "H"}, {"explain", "E"}}},
     };
     for (const Case& c : cases) {
@@ -208,9 +270,14 @@ TEST_F(ContentToolTest, DumpOnADataErrorPrintsItAndFails) {
 }
 
 TEST_F(ContentToolTest, BadArgumentsPrintTheUsage) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"dump"}, {"dump", "sound", "x.csv"}, {"dump", "cut", "x.csv", "--lang"},
-             {"dump", "cut", "x.csv", "--lang", "klingon"}, {"lint", "a", "b"}, {"frobnicate"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"dump"},
+                                               {"dump", "sound", "x.csv"},
+                                               {"dump", "cut", "x.csv", "--lang"},
+                                               {"dump", "cut", "x.csv", "--lang", "klingon"},
+                                               {"lint", "a", "b"},
+                                               {"frobnicate"}}) {
         EXPECT_EQ(run(args), 2);
         EXPECT_NE(err.str().find("usage:"), std::string::npos);
     }

@@ -42,10 +42,11 @@ constexpr const char* kGirl = R"({
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.subsystem<AnimatorControllerLibrary>().setTextSource([](std::string_view path) -> std::optional<std::string> {
-            if (path == "Animators/Girl") return std::string(kGirl);
-            return std::nullopt;
-        });
+        world.subsystem<AnimatorControllerLibrary>().setTextSource(
+            [](std::string_view path) -> std::optional<std::string> {
+                if (path == "Animators/Girl") return std::string(kGirl);
+                return std::nullopt;
+            });
         girl = world.createObject("Girl");
         arm = world.createObject("Arm", girl);
         face = world.createObject("Face", girl)->addComponent<SpriteRenderer>();
@@ -171,7 +172,8 @@ TEST(AnimatorControllerTest, MalformedControllersNameTheFileLineAndColumn) {
     const Case cases[] = {
         {"{ \"states\": [ { \"name\": \"A\" } ", "girl.json:1:31: malformed JSON"},
         {"{\n  \"states\": []\n}", "girl.json:2:3: expected a non-empty list of states"},
-        {"{ \"states\": [\n  { \"name\": \"A\", \"clip\": \"Nope\" } ] }", "girl.json:2:18: expected the name of a clip"},
+        {"{ \"states\": [\n  { \"name\": \"A\", \"clip\": \"Nope\" } ] }",
+         "girl.json:2:18: expected the name of a clip"},
         {"{ \"clips\": { \"C\": { \"tracks\": [\n { \"property\": \"wobble\", \"keys\": [] } ] } },\n"
          "  \"states\": [ { \"name\": \"A\" } ] }",
          "girl.json:2:4: expected one of localPosition"},

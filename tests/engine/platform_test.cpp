@@ -89,11 +89,26 @@ TEST(PlatformUrlTest, DesktopReportsAnOpenerThatCannotStart) {
 
 TEST(PlatformDeviceTest, SystemLanguageFromTheLocale) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"ja_JP.UTF-8", "ja"},   {"en_US.UTF-8", "en"},  {"ko_KR.UTF-8", "ko"},   {"ru_RU", "ru"},
-        {"fr_FR@euro", "fr"},    {"de", "de"},           {"zh_CN.UTF-8", "zh-Hans"}, {"zh_SG", "zh-Hans"},
-        {"zh", "zh-Hans"},       {"zh_TW.UTF-8", "zh-Hant"}, {"zh_HK", "zh-Hant"}, {"zh_MO", "zh-Hant"},
-        {"zh-Hant-TW", "zh-Hant"}, {"zh-Hans-TW", "zh-Hans"}, {"JA_jp", "ja"},    {"C", "en"},
-        {"C.UTF-8", "en"},       {"POSIX", "en"},        {"", "en"},             {"1234", "en"},
+        {"ja_JP.UTF-8", "ja"},
+        {"en_US.UTF-8", "en"},
+        {"ko_KR.UTF-8", "ko"},
+        {"ru_RU", "ru"},
+        {"fr_FR@euro", "fr"},
+        {"de", "de"},
+        {"zh_CN.UTF-8", "zh-Hans"},
+        {"zh_SG", "zh-Hans"},
+        {"zh", "zh-Hans"},
+        {"zh_TW.UTF-8", "zh-Hant"},
+        {"zh_HK", "zh-Hant"},
+        {"zh_MO", "zh-Hant"},
+        {"zh-Hant-TW", "zh-Hant"},
+        {"zh-Hans-TW", "zh-Hans"},
+        {"JA_jp", "ja"},
+        {"C", "en"},
+        {"C.UTF-8", "en"},
+        {"POSIX", "en"},
+        {"", "en"},
+        {"1234", "en"},
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(languageFromLocale(locale), language) << locale;
 }
@@ -130,7 +145,10 @@ TEST(PlatformDataFolderTest, ResolvedFromOverrideThenXdgThenHome) {
         {"override wins", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}}, "/custom/dir", "/custom/dir"},
         {"xdg", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}}, {}, "/xdg/corvane"},
         {"empty xdg", {{"XDG_DATA_HOME", ""}, {"HOME", "/home/u"}}, {}, "/home/u/.local/share/corvane"},
-        {"relative xdg is ignored", {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/u"}}, {}, "/home/u/.local/share/corvane"},
+        {"relative xdg is ignored",
+         {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/u"}},
+         {},
+         "/home/u/.local/share/corvane"},
         {"home only", {{"HOME", "/home/u"}}, {}, "/home/u/.local/share/corvane"},
     };
     for (const Case& c : cases) {
@@ -203,7 +221,7 @@ TEST(PlatformCaptureTest, CaptureGoesThroughTheRendererIntoTheDataFolder) {
         EXPECT_TRUE(log.contains(LogLevel::Error, "could not write"));
     }
     EXPECT_EQ(written, (std::vector<std::filesystem::path>{folder.root() / "corvane_dead_image.png",
-                                                          folder.root() / "fails.png"}));
+                                                           folder.root() / "fails.png"}));
 }
 
 TEST(PlatformPushTest, TokensReachLateSubscribersAndMessagesWaitForTheFirstHandler) {

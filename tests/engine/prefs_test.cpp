@@ -2,17 +2,17 @@
 // files, and a writer killed at random moments that must never leave a torn or mixed store behind.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
-#include <random>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
 
 #include "engine/log/Log.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
@@ -142,7 +142,7 @@ TEST_F(PreferenceStoreTest, DeleteAllThenWritesKeepsOnlyTheNewKeys) {
         EXPECT_TRUE(store.keys().empty());
         store.setInt("fresh", 5);
         store.deleteKey("old1");  // already gone: no effect
-    }  // destruction flushes
+    }                             // destruction flushes
     PreferenceStore reopened(file);
     EXPECT_EQ(reopened.keys(), std::vector<std::string>{"fresh"});
     EXPECT_EQ(reopened.getInt("fresh"), 5);
@@ -175,11 +175,24 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
     };
     const std::vector<Case> cases = {
         {"not a database", [](auto& f) { writeFile(f, "these are not the bytes of a database\n"); }},
-        {"header overwritten", [&](auto& f) { validStore(f); overwrite(f, 0, 100); }},
-        {"pages overwritten", [&](auto& f) { validStore(f); overwrite(f, 4096 + 100, 8000); }},
-        {"truncated", [&](auto& f) { validStore(f); std::filesystem::resize_file(f, 4096 * 3 + 17); }},
+        {"header overwritten",
+         [&](auto& f) {
+             validStore(f);
+             overwrite(f, 0, 100);
+         }},
+        {"pages overwritten",
+         [&](auto& f) {
+             validStore(f);
+             overwrite(f, 4096 + 100, 8000);
+         }},
+        {"truncated",
+         [&](auto& f) {
+             validStore(f);
+             std::filesystem::resize_file(f, 4096 * 3 + 17);
+         }},
         {"a folder", [](auto& f) { std::filesystem::create_directory(f); }},
-        {"another program's table", [](auto& f) {
+        {"another program's table",
+         [](auto& f) {
              sqlite3* db = nullptr;
              sqlite3_open(f.string().c_str(), &db);
              sqlite3_exec(db, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, payload BLOB)", nullptr, nullptr, nullptr);

@@ -49,8 +49,8 @@ TEST_F(RaycastTest, QuadHitsGiveTheTextureCoordinateUnderTheRay) {
 
     struct Case {
         GameObject* target;
-        glm::vec2 uv;            // where the ray is aimed
-        glm::vec3 direction;     // of the ray, world space
+        glm::vec2 uv;         // where the ray is aimed
+        glm::vec3 direction;  // of the ray, world space
         bool hits;
     };
     const Case cases[] = {

@@ -61,14 +61,14 @@ TEST_F(RenderListTest, SortsByLayerThenOrderThenFarthestFirst) {
     sprite("TieA", {0, 1, 5});
     sprite("TieB", {0, -1, 5});
     sprite("BackLayer", {0, 0, -5}, -1, 5);
-    EXPECT_EQ(names(buildRenderList(*camera)), (std::vector<std::string>{"BackLayer", "FarOrder0", "TieA", "TieB",
-                                                                          "NearOrder0", "Order1Far", "Front"}));
+    EXPECT_EQ(names(buildRenderList(*camera)),
+              (std::vector<std::string>{"BackLayer", "FarOrder0", "TieA", "TieB", "NearOrder0", "Order1Far", "Front"}));
 
     // Seen from the other side, distance order turns around; layers and orders do not.
     camera->transform().setPosition({0, 0, 40});
     camera->transform().setEulerAngles({0, 180, 0});
-    EXPECT_EQ(names(buildRenderList(*camera)), (std::vector<std::string>{"BackLayer", "NearOrder0", "TieA", "TieB",
-                                                                          "FarOrder0", "Order1Far", "Front"}));
+    EXPECT_EQ(names(buildRenderList(*camera)),
+              (std::vector<std::string>{"BackLayer", "NearOrder0", "TieA", "TieB", "FarOrder0", "Order1Far", "Front"}));
 }
 
 TEST_F(RenderListTest, OnlyActiveEnabledDrawablesOnLayersTheCameraSees) {

@@ -173,7 +173,8 @@ TEST(ResourcesTest, RefusesSymbolicLinksThatLeadOutOfTheRoot) {
     EXPECT_FALSE(resources.resolve("Linked/clip", ResourceKind::Audio));
     EXPECT_TRUE(resources.list("Linked", ResourceKind::Audio).empty());
     EXPECT_TRUE(log.contains(LogLevel::Error, "resource path refused (leads outside the content root): \"leak\""));
-    EXPECT_TRUE(log.contains(LogLevel::Error, "resource path refused (leads outside the content root): \"Linked/secret\""));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error, "resource path refused (leads outside the content root): \"Linked/secret\""));
     EXPECT_TRUE(files->reads().empty()) << "nothing outside the root is read";
 
     EXPECT_EQ(resources.loadText("alias"), "inside") << "a link that stays inside is fine";
@@ -182,7 +183,8 @@ TEST(ResourcesTest, RefusesSymbolicLinksThatLeadOutOfTheRoot) {
 TEST(ResourcesTest, ReportsABadManifestWithItsLineAndKeepsGoing) {
     ScratchDir scratch;
     writeFile(scratch / "content/Fonts/Local.ttf", "font");
-    writeFile(scratch / "content/manifest.json", "{\n  \"Fonts/Body\": 12,\n  \"Fonts/Other\": \"Fonts/Local.ttf\"\n}\n");
+    writeFile(scratch / "content/manifest.json",
+              "{\n  \"Fonts/Body\": 12,\n  \"Fonts/Other\": \"Fonts/Local.ttf\"\n}\n");
     {
         LogCapture log;
         Resources resources(scratch / "content");
@@ -206,14 +208,14 @@ TEST(ResourcesTest, RefusesAContentRootThatIsNoFolder) {
 
 TEST(JsonDocumentTest, KnowsTheLineAndColumnOfEachValue) {
     const std::string text =
-        "// a comment\n"                       // 1
-        "{\n"                                  // 2
-        "  \"name\": \"Panel\",\n"             // 3
-        "  \"quote\\\"d\": true,\n"            // 4
-        "  \"list\": [ 10, \"x\\\"y\",\n"      // 5
-        "            { \"deep\": null } ],\n"  // 6
-        "  /* block */ \"\xC3\xA9\": 3.5e2,\n"    // 7
-        "  \"last\": [1, -2]\n"                // 8
+        "// a comment\n"                        // 1
+        "{\n"                                   // 2
+        "  \"name\": \"Panel\",\n"              // 3
+        "  \"quote\\\"d\": true,\n"             // 4
+        "  \"list\": [ 10, \"x\\\"y\",\n"       // 5
+        "            { \"deep\": null } ],\n"   // 6
+        "  /* block */ \"\xC3\xA9\": 3.5e2,\n"  // 7
+        "  \"last\": [1, -2]\n"                 // 8
         "}";
     std::string error;
     auto doc = JsonDocument::parse(text, "t.json", error);

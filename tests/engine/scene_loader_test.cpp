@@ -188,8 +188,10 @@ TEST_F(SceneLoaderTest, InstantiatesTemplatesAtRunTime) {
     EXPECT_EQ(first->parent(), holder);
     EXPECT_EQ(first->name(), "Balloon");
     EXPECT_EQ(awakeCount, 4) << "each instance wakes as soon as it is made";
-    EXPECT_EQ(first->getComponent<SceneTestProbe>()->title.get(), first->find("Bubble")->getComponent<SceneTestLabel>());
-    EXPECT_EQ(second->getComponent<SceneTestProbe>()->title.get(), second->find("Bubble")->getComponent<SceneTestLabel>());
+    EXPECT_EQ(first->getComponent<SceneTestProbe>()->title.get(),
+              first->find("Bubble")->getComponent<SceneTestLabel>());
+    EXPECT_EQ(second->getComponent<SceneTestProbe>()->title.get(),
+              second->find("Bubble")->getComponent<SceneTestLabel>());
     EXPECT_EQ(second->getComponent<SceneTestProbe>()->titleAtAwake, "...");
 
     GameObject* root = instantiate(world, "Templates/Tail", nullptr, resources);
@@ -223,8 +225,10 @@ TEST(JsonFieldReaderTest, AcceptsEachFormatAndNamesWhatWasExpected) {
         {R"({"v": [1, 2]})", [&](Reflector& r) { r.field("v", v3); }, "expected an array of 3 numbers [x, y, z]"},
         {R"({"v": [1, "2", 3]})", [&](Reflector& r) { r.field("v", v3); }, "expected an array of 3 numbers"},
         {R"({"n": [1, 2.5]})", [&](Reflector& r) { r.field("n", ints); }, "expected an array of integers"},
-        {R"({"r": 7})", [&](Reflector& r) { r.reference("r", [](GameObject*) {}, {}); }, "expected an object path or null"},
-        {R"({"r": ["a", 7]})", [&](Reflector& r) { r.referenceList("r", [](auto&) {}, {}); }, "expected an array of object paths"},
+        {R"({"r": 7})", [&](Reflector& r) { r.reference("r", [](GameObject*) {}, {}); },
+         "expected an object path or null"},
+        {R"({"r": ["a", 7]})", [&](Reflector& r) { r.referenceList("r", [](auto&) {}, {}); },
+         "expected an array of object paths"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -261,31 +265,36 @@ TEST(SceneLoaderErrorTest, BadFilesFailTheLoadWithOneErrorNamingFileAndLine) {
     { "name": "Ghost", },
   ]
 })"}},
-         "Broken.json:3:24", "malformed JSON: syntax error while parsing object key"},
+         "Broken.json:3:24",
+         "malformed JSON: syntax error while parsing object key"},
         {"unknown component type",
          {{broken, R"({ "objects": [
   { "name": "Ghost",
     "components": [ { "type": "NoSuchThing" } ] }
 ] })"}},
-         "Broken.json:3:23", "object \"Ghost\": unknown component type \"NoSuchThing\""},
+         "Broken.json:3:23",
+         "object \"Ghost\": unknown component type \"NoSuchThing\""},
         {"unknown field",
          {{broken, R"({ "objects": [
   { "name": "Ghost", "children": [
     { "name": "Arm", "components": [ { "type": "SceneTestProbe",
         "sped": 2 } ] } ] }
 ] })"}},
-         "Broken.json:4:9", "object \"Ghost/Arm\", component SceneTestProbe: unknown field \"sped\"; SceneTestProbe has enabled, flag, count, speed"},
+         "Broken.json:4:9",
+         "object \"Ghost/Arm\", component SceneTestProbe: unknown field \"sped\"; SceneTestProbe has enabled, flag, count, speed"},
         {"wrong field type",
          {{broken, R"({ "objects": [
   { "name": "Ghost", "components": [ { "type": "SceneTestProbe",
       "speed": "fast" } ] }
 ] })"}},
-         "Broken.json:3:7", "component SceneTestProbe, field \"speed\": expected a number, found \"fast\""},
+         "Broken.json:3:7",
+         "component SceneTestProbe, field \"speed\": expected a number, found \"fast\""},
         {"bad enum name",
          {{broken, R"({ "objects": [
   { "name": "Ghost", "components": [ { "type": "SceneTestProbe", "mood": "Furious" } ] }
 ] })"}},
-         "Broken.json:2:66", "field \"mood\": expected one of \"Calm\", \"Angry\", \"Sleepy\", found \"Furious\""},
+         "Broken.json:2:66",
+         "field \"mood\": expected one of \"Calm\", \"Angry\", \"Sleepy\", found \"Furious\""},
         {"bad reference",
          {{broken, R"({ "objects": [
   { "name": "Ghost", "children": [ { "name": "Hand" } ] },
@@ -293,41 +302,48 @@ TEST(SceneLoaderErrorTest, BadFilesFailTheLoadWithOneErrorNamingFileAndLine) {
       "group": [ "Ghost/Hand",
                  "Ghost/Foot" ] } ] }
 ] })"}},
-         "Broken.json:5:18", "object \"Seeker\", component SceneTestProbe, field \"group\": no object at \"Ghost/Foot\""},
+         "Broken.json:5:18",
+         "object \"Seeker\", component SceneTestProbe, field \"group\": no object at \"Ghost/Foot\""},
         {"reference to an object without the component",
          {{broken, R"({ "objects": [
   { "name": "Ghost" },
   { "name": "Seeker", "components": [ { "type": "SceneTestProbe", "title": "Ghost" } ] }
 ] })"}},
-         "Broken.json:3:67", "field \"title\": the object at \"Ghost\" has no SceneTestLabel"},
+         "Broken.json:3:67",
+         "field \"title\": the object at \"Ghost\" has no SceneTestLabel"},
         {"unknown object key",
          {{broken, R"({ "objects": [
   { "name": "Ghost",
     "colour": "red" }
 ] })"}},
-         "Broken.json:3:5", "object \"Ghost\": unknown key \"colour\"; an object takes name, tag, layer, active"},
+         "Broken.json:3:5",
+         "object \"Ghost\": unknown key \"colour\"; an object takes name, tag, layer, active"},
         {"wrong transform type",
          {{broken, R"({ "objects": [
   { "name": "Ghost", "transform": { "position": [1, 2] } }
 ] })"}},
-         "Broken.json:2:37", "object \"Ghost\", transform, field \"position\": expected an array of 3 numbers"},
+         "Broken.json:2:37",
+         "object \"Ghost\", transform, field \"position\": expected an array of 3 numbers"},
         {"missing template",
          {{broken, R"({ "objects": [
   { "name": "Ghost" },
   { "template": "Templates/Nope" }
 ] })"}},
-         "Broken.json:3:5", "top-level object: no template \"Templates/Nope\" (Templates/Nope.json under the content root)"},
+         "Broken.json:3:5",
+         "top-level object: no template \"Templates/Nope\" (Templates/Nope.json under the content root)"},
         {"malformed template",
          {{broken, R"({ "objects": [
   { "name": "Ghost" },
   { "template": "Templates/Cracked", "name": "Shard" }
 ] })"},
           {"Templates/Cracked.json", "{ \"name\": \"Cracked\"\n  \"children\": [] }"}},
-         "Cracked.json:2:3", "malformed JSON"},
+         "Cracked.json:2:3",
+         "malformed JSON"},
         {"template that includes itself",
          {{broken, R"({ "objects": [ { "name": "Ghost" }, { "template": "Templates/Loop" } ] })"},
           {"Templates/Loop.json", R"({ "name": "Loop", "children": [ { "template": "Templates/Loop" } ] })"}},
-         "Loop.json:1:35", "child of \"Loop\": template \"Templates/Loop\" includes itself (Templates/Loop -> Templates/Loop)"},
+         "Loop.json:1:35",
+         "child of \"Loop\": template \"Templates/Loop\" includes itself (Templates/Loop -> Templates/Loop)"},
     };
 
     for (const auto& c : cases) {
@@ -365,14 +381,16 @@ TEST(SceneLoaderErrorTest, BadFilesFailTheLoadWithOneErrorNamingFileAndLine) {
 TEST(SceneLoaderErrorTest, ATemplateErrorSaysWhereTheTemplateWasUsed) {
     ScratchDir scratch;
     writeFile(scratch / "content/Scenes/Room.json", "{ \"objects\": [\n  { \"template\": \"Templates/Lamp\" }\n] }");
-    writeFile(scratch / "content/Templates/Lamp.json", "{ \"name\": \"Lamp\",\n  \"components\": [ { \"type\": \"SceneTestLabel\", \"text\": 3 } ] }");
+    writeFile(scratch / "content/Templates/Lamp.json",
+              "{ \"name\": \"Lamp\",\n  \"components\": [ { \"type\": \"SceneTestLabel\", \"text\": 3 } ] }");
     Resources resources(scratch / "content");
     World world;
     LogCapture log;
     Scene& scene = *world.createObject("Existing")->scene();
     EXPECT_FALSE(buildSceneFromContent(world, scene, "Room", resources));
-    EXPECT_TRUE(log.contains(LogLevel::Error, "Lamp.json:2:47: object \"Lamp\", component SceneTestLabel, field \"text\": "
-                                              "expected a string, found 3\n  in the template used at "));
+    EXPECT_TRUE(log.contains(LogLevel::Error,
+                             "Lamp.json:2:47: object \"Lamp\", component SceneTestLabel, field \"text\": "
+                             "expected a string, found 3\n  in the template used at "));
     EXPECT_TRUE(log.contains(LogLevel::Error, "Room.json:2:5"));
     EXPECT_EQ(scene.rootCount(), 1) << "only what was there before the load stays";
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr float kTolerance = 1e-4f;
 
 class Tint : public Component, public ColorTarget {
-  public:
+public:
     Color color() const override { return value; }
     void setColor(const Color& c) override { value = c; }
     Color value = {0.2f, 0.4f, 0.6f, 1};
@@ -30,13 +30,9 @@ class Tint : public Component, public ColorTarget {
 bool near(const glm::vec3& a, const glm::vec3& b, float tolerance = kTolerance) {
     return glm::all(glm::epsilonEqual(a, b, tolerance));
 }
-bool near(const Color& a, const Color& b) {
-    return glm::all(glm::epsilonEqual(a.vec(), b.vec(), kTolerance));
-}
+bool near(const Color& a, const Color& b) { return glm::all(glm::epsilonEqual(a.vec(), b.vec(), kTolerance)); }
 // Same rotation, either sign of the quaternion.
-bool sameRotation(const glm::quat& a, const glm::quat& b) {
-    return std::fabs(glm::dot(a, b)) > 1 - 1e-5f;
-}
+bool sameRotation(const glm::quat& a, const glm::quat& b) { return std::fabs(glm::dot(a, b)) > 1 - 1e-5f; }
 
 std::string show(const glm::vec3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
@@ -70,14 +66,13 @@ TEST(TweenPath, PassesThroughEveryPointAtEvenSpeed) {
 
     CatmullRomPath bend({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
     float best = 1e9f;
-    for (int i = 0; i <= 1000; ++i)
-        best = std::fmin(best, glm::distance(bend.at(i / 1000.0), glm::vec3(1, 1, 0)));
+    for (int i = 0; i <= 1000; ++i) best = std::fmin(best, glm::distance(bend.at(i / 1000.0), glm::vec3(1, 1, 0)));
     EXPECT_LT(best, 2e-3f) << "the curve goes through the middle point";
 }
 
 // One object (child of a parent that is moved, turned and scaled) and a tint on it.
 class TweenKinds : public ::testing::Test {
-  public:
+public:
     void SetUp() override {
         parent->transform().setLocalPosition({10, 0, 0});
         parent->transform().setLocalEulerAngles({0, 90, 0});
@@ -121,9 +116,7 @@ TEST_F(TweenKinds, EachKindHalfwayAndAtTheEnd) {
          [](TweenKinds& f) {
              return tween::move(f.t, {20, 0, 0}, 1, Ease::Linear);
          },
-         [&](TweenKinds& f) {
-             return expectVec(f.t.position(), (glm::vec3(13, 2, -1) + glm::vec3(20, 0, 0)) / 2.f);
-         },
+         [&](TweenKinds& f) { return expectVec(f.t.position(), (glm::vec3(13, 2, -1) + glm::vec3(20, 0, 0)) / 2.f); },
          [&](TweenKinds& f) {
              return expectVec(f.t.position(), {20, 0, 0});
          }},
@@ -137,16 +130,14 @@ TEST_F(TweenKinds, EachKindHalfwayAndAtTheEnd) {
          [&](TweenKinds& f) {
              return expectVec(f.t.localPosition(), {3, 2, 1});
          }},
-        {"local y alone",
-         [](TweenKinds& f) { return tween::localMoveAxis(f.t, tween::Axis::Y, 4, 1, Ease::Linear); },
+        {"local y alone", [](TweenKinds& f) { return tween::localMoveAxis(f.t, tween::Axis::Y, 4, 1, Ease::Linear); },
          [&](TweenKinds& f) {
              return expectVec(f.t.localPosition(), {1, 3, 3});
          },
          [&](TweenKinds& f) {
              return expectVec(f.t.localPosition(), {1, 4, 3});
          }},
-        {"world x alone",
-         [](TweenKinds& f) { return tween::moveAxis(f.t, tween::Axis::X, 15, 1, Ease::Linear); },
+        {"world x alone", [](TweenKinds& f) { return tween::moveAxis(f.t, tween::Axis::X, 15, 1, Ease::Linear); },
          [&](TweenKinds& f) {
              return expectVec(f.t.position(), {14, 2, -1});
          },
@@ -201,8 +192,7 @@ TEST_F(TweenKinds, EachKindHalfwayAndAtTheEnd) {
          [&](TweenKinds& f) {
              return expectVec(f.t.localScale(), {3, 3, 3});
          }},
-        {"vector scale",
-         [](TweenKinds& f) { return tween::scale(f.t, glm::vec3(0.2f, 0.2f, 1), 1, Ease::Linear); },
+        {"vector scale", [](TweenKinds& f) { return tween::scale(f.t, glm::vec3(0.2f, 0.2f, 1), 1, Ease::Linear); },
          [&](TweenKinds& f) {
              return expectVec(f.t.localScale(), {0.6f, 0.6f, 1});
          },
@@ -259,8 +249,7 @@ TEST_F(TweenKinds, EachKindHalfwayAndAtTheEnd) {
          [&](TweenKinds& f) {
              return expectColor(f.tint->value, {1, 1, 1, 2});
          }},
-        {"alpha keeps red, green and blue",
-         [](TweenKinds& f) { return tween::fade(*f.tint, 0, 1, Ease::Linear); },
+        {"alpha keeps red, green and blue", [](TweenKinds& f) { return tween::fade(*f.tint, 0, 1, Ease::Linear); },
          [&](TweenKinds& f) {
              return expectColor(f.tint->value, {0.2f, 0.4f, 0.6f, 0.5f});
          },
@@ -372,8 +361,7 @@ TEST_F(TweenKinds, RotateByMinus3600MakesExactlyTenTurns) {
 
 TEST_F(TweenKinds, AlphaTweenLeavesAJoinedColourTweenItsChannels) {
     auto seq = Sequence::create(&world);
-    seq->append(tween::color(*tint, {1, 0, 0, 1}, 1, Ease::Linear))
-        .join(tween::fade(*tint, 0, 1, Ease::Linear));
+    seq->append(tween::color(*tint, {1, 0, 0, 1}, 1, Ease::Linear)).join(tween::fade(*tint, 0, 1, Ease::Linear));
     driver.advance(1);
     EXPECT_TRUE(near(tint->value, {1, 0, 0, 0})) << tint->value.hex();
 }

@@ -20,7 +20,7 @@ namespace corvane {
 namespace {
 
 class TweenSequence : public ::testing::Test {
-  public:
+public:
     // Frames since the sequence under test was created.
     int frame() const { return static_cast<int>(world.time().frameCount - born); }
     // A callback step that notes "name@frame".
@@ -68,10 +68,7 @@ TEST_F(TweenSequence, StepsStartInAppendJoinInsertAndIntervalOrder) {
          {"a@1", "b@30", "c@60"}},
         {"join starts with the previous step; the next append waits for the longer",
          [](TweenSequence& f, Sequence& s) {
-             s.append(f.marker("a", 0.5))
-                 .join(f.marker("b", 1))
-                 .append(f.marker("c", 0.25))
-                 .join(f.marker("d", 0.1));
+             s.append(f.marker("a", 0.5)).join(f.marker("b", 1)).append(f.marker("c", 0.25)).join(f.marker("d", 0.1));
              s.appendCallback(f.note("e"));
          },
          1.25,
@@ -84,18 +81,13 @@ TEST_F(TweenSequence, StepsStartInAppendJoinInsertAndIntervalOrder) {
          {"a@1", "b@1", "c@60"}},
         {"intervals; a join after one starts with it",
          [](TweenSequence& f, Sequence& s) {
-             s.append(f.marker("a", 0.5))
-                 .appendInterval(0.25)
-                 .join(f.marker("b", 0.5))
-                 .appendCallback(f.note("c"));
+             s.append(f.marker("a", 0.5)).appendInterval(0.25).join(f.marker("b", 0.5)).appendCallback(f.note("c"));
          },
          1.0,
          {"a@1", "b@30", "c@60"}},
         {"inserts run by time and stretch the sequence",
          [](TweenSequence& f, Sequence& s) {
-             s.insert(2, f.marker("late", 0.5))
-                 .append(f.marker("after", 0.5))
-                 .insertCallback(0.5, f.note("cb"));
+             s.insert(2, f.marker("late", 0.5)).append(f.marker("after", 0.5)).insertCallback(0.5, f.note("cb"));
              s.insert(0.25, f.marker("early", 0.25));
          },
          3.0,
@@ -108,10 +100,7 @@ TEST_F(TweenSequence, StepsStartInAppendJoinInsertAndIntervalOrder) {
          {"first@1", "a@15", "b@45"}},
         {"zero-length steps at one time run in the order added",
          [](TweenSequence& f, Sequence& s) {
-             s.appendInterval(0.5)
-                 .appendCallback(f.note("x"))
-                 .append(f.marker("zero", 0))
-                 .appendCallback(f.note("y"));
+             s.appendInterval(0.5).appendCallback(f.note("x")).append(f.marker("zero", 0)).appendCallback(f.note("y"));
              s.insertCallback(0.5, f.note("z"));
          },
          0.5,
@@ -199,9 +188,7 @@ TEST_F(TweenSequence, StartValuesAreCapturedWhenTheStepStarts) {
     FixedStepDriver coarse(coarseWorld, 0.5);
     Transform& u = coarseWorld.createObject("U")->transform();
     auto s = Sequence::create(&coarseWorld);
-    s->insert(1.2, tween::move(u, {10, 0, 0}, 1, Ease::Linear)).insertCallback(1.1, [&] {
-        u.setPosition({5, 0, 0});
-    });
+    s->insert(1.2, tween::move(u, {10, 0, 0}, 1, Ease::Linear)).insertCallback(1.1, [&] { u.setPosition({5, 0, 0}); });
     coarse.frames(3);  // t = 1.5
     EXPECT_NEAR(u.position().x, 5 + 5 * 0.3, 1e-4);
 }
@@ -247,9 +234,7 @@ TEST_F(TweenSequence, EndTimeCallbacksSeeItFinishedAndAKillStopsTheRest) {
         Strings expected;
     };
     const std::vector<Case> cases = {
-        {"runs to the end",
-         false,
-         {"mid playing", "t@30", "end stopped", "last stopped", "complete stopped"}},
+        {"runs to the end", false, {"mid playing", "t@30", "end stopped", "last stopped", "complete stopped"}},
         {"killed by an end callback", true, {"mid playing", "t@30", "end stopped"}},
     };
     for (const Case& c : cases) {
@@ -259,10 +244,7 @@ TEST_F(TweenSequence, EndTimeCallbacksSeeItFinishedAndAKillStopsTheRest) {
         auto state = [this, s](std::string what) {
             return [this, s, what] { journal.push_back(what + (s->isPlaying() ? " playing" : " stopped")); };
         };
-        s->appendInterval(0.5)
-            .appendCallback(state("mid"))
-            .append(marker("t", 0.5))
-            .appendCallback(state("end"));
+        s->appendInterval(0.5).appendCallback(state("mid")).append(marker("t", 0.5)).appendCallback(state("end"));
         if (c.killAtEnd) s->appendCallback([s] { s->kill(); });
         s->appendCallback(state("last")).onComplete(state("complete"));
         driver.advance(1);
@@ -347,8 +329,7 @@ TEST_F(TweenSequence, LoopsRepeatPasses) {
         {"three passes, restart", 3, LoopType::Restart, 3, 1, false, 3},
         {"three passes, incremental", 3, LoopType::Incremental, 3, 3, false, 3},
         {"endless restart, 0.04 s into the fourteenth move", -1, LoopType::Restart, 9.9, 0.08f, true, 13},
-        {"endless incremental, 0.04 s into the fourteenth move", -1, LoopType::Incremental, 9.9, 13.08f, true,
-         13},
+        {"endless incremental, 0.04 s into the fourteenth move", -1, LoopType::Incremental, 9.9, 13.08f, true, 13},
         {"endless restart, back to the start during the rest", -1, LoopType::Restart, 7.5, 0, true, 10},
     };
     for (const Case& c : cases) {
@@ -357,8 +338,7 @@ TEST_F(TweenSequence, LoopsRepeatPasses) {
         auto seq = fresh();
         int completions = 0;
         seq->setLoops(c.loops, c.type).onComplete([&] { ++completions; });
-        seq->appendInterval(0.24).append(
-            tween::relative(tween::moveAxis(t, tween::Axis::X, 1, 0.5, Ease::Linear)));
+        seq->appendInterval(0.24).append(tween::relative(tween::moveAxis(t, tween::Axis::X, 1, 0.5, Ease::Linear)));
         driver.advance(c.runFor);
         EXPECT_NEAR(t.position().x, c.expectedX, 1e-4);
         EXPECT_EQ(seq->isActive(), c.active);
@@ -451,7 +431,7 @@ TEST_F(TweenSequence, StepsAddedAfterTheEndAreRefusedWithAWarning) {
 
 // A balloon: pop in (move + scale, 0.2 s), show its text, wait 4 s, fade out over 0.5 s, destroy.
 class Balloon : public Component {
-  public:
+public:
     float alpha = 1;
     std::string text;
 };
@@ -470,8 +450,7 @@ TEST_F(TweenSequence, AutoDeletingBalloonIsGoneAfterFourPointSevenSeconds) {
         .appendCallback([balloon] { balloon->text = "hello"; })
         .appendInterval(4)
         .append(tween::value(
-            balloon, [balloon] { return balloon->alpha; }, [balloon](float a) { balloon->alpha = a; }, 0,
-            0.5))
+            balloon, [balloon] { return balloon->alpha; }, [balloon](float a) { balloon->alpha = a; }, 0, 0.5))
         .appendCallback([this, go] { world.destroy(go); });
 
     driver.advance(0.2);
@@ -506,7 +485,7 @@ TEST_F(TweenSequence, ChildrenRevealedOnScheduleThenTheStoryResumes) {
 
 // The story-holding event sequence: at most one; a new one kills the old; the last step resumes.
 class EventHost {
-  public:
+public:
     explicit EventHost(World& world) : world_(world) {}
     SequenceRef getEventSeq() {
         // Kill whenever one exists: harmless once it ended, and it stops the steps after a resume
@@ -529,7 +508,7 @@ class EventHost {
     std::function<void()> onNext;
     std::vector<std::string> log;
 
-  private:
+private:
     World& world_;
     SequenceRef current_;
 };

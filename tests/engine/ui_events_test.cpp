@@ -88,13 +88,18 @@ TEST_F(UiEventsTest, DragReachesTheDropAreaThroughTheFloatingCopy) {
     ui.move({100, 900});
     ui.move({400, 600});
     ui.up({400, 600});
-    const std::vector<std::string> expected = {
-        "Row:begin", "Row:drag",            // past the threshold
-        "Area:enter-dragging", "Row:drag",  // into the area, the copy following under the pointer
-        "Row:drag",                         // within it
-        "Area:exit", "Row:drag",            // out again
-        "Area:enter-dragging", "Row:drag",  // back in
-        "Area:drop", "Row:end", "Area:exit"};  // released over it; then the finger leaves
+    const std::vector<std::string> expected = {"Row:begin",
+                                               "Row:drag",  // past the threshold
+                                               "Area:enter-dragging",
+                                               "Row:drag",  // into the area, the copy following under the pointer
+                                               "Row:drag",  // within it
+                                               "Area:exit",
+                                               "Row:drag",  // out again
+                                               "Area:enter-dragging",
+                                               "Row:drag",  // back in
+                                               "Area:drop",
+                                               "Row:end",
+                                               "Area:exit"};  // released over it; then the finger leaves
     EXPECT_EQ(log, expected);
 
     ASSERT_EQ(row->seen.size(), 7u);
@@ -114,8 +119,8 @@ TEST_F(UiEventsTest, ReleaseOutsideTheAreaEndsTheDragWithoutADrop) {
     ui.down({100, 100});
     ui.move({400, 600});
     ui.up({100, 900});
-    const std::vector<std::string> expected = {"Row:begin", "Area:enter-dragging", "Row:drag", "Area:exit",
-                                               "Row:drag", "Row:end"};
+    const std::vector<std::string> expected = {"Row:begin", "Area:enter-dragging", "Row:drag", "Area:exit", "Row:drag",
+                                               "Row:end"};
     EXPECT_EQ(log, expected);
 }
 
@@ -130,16 +135,29 @@ TEST_F(UiEventsTest, ClicksNeedAnInteractableButtonUnderPressAndRelease) {
     const std::vector<Case> cases = {
         {"a tap", [](UiWorld&, GameObject*) {}, tapButton, 1},
         {"a tap on its label",
-         [](UiWorld& ui, GameObject* b) { ui.box("Label", {10, 10}, {20, 20}, b, false)->addComponent<Text>(); },
-         [](UiWorld& ui) { ui.tap({65, 65}); }, 1},
-        {"press and release in separate frames",
-         [](UiWorld&, GameObject*) {}, [](UiWorld& ui) { ui.down({100, 100}), ui.move({104, 98}), ui.up({104, 98}); }, 1},
+         [](UiWorld& ui, GameObject* b) {
+             ui.box("Label", {10, 10}, {20, 20}, b, false)->addComponent<Text>();
+         },
+         [](UiWorld& ui) {
+             ui.tap({65, 65});
+         },
+         1},
+        {"press and release in separate frames", [](UiWorld&, GameObject*) {},
+         [](UiWorld& ui) {
+             ui.down({100, 100}), ui.move({104, 98}), ui.up({104, 98});
+         },
+         1},
         {"released elsewhere", [](UiWorld&, GameObject*) {},
-         [](UiWorld& ui) { ui.down({100, 100}), ui.move({400, 400}), ui.up({400, 400}); }, 0},
-        {"not interactable", [](UiWorld&, GameObject* b) { b->getComponent<Button>()->interactable = false; }, tapButton, 0},
+         [](UiWorld& ui) {
+             ui.down({100, 100}), ui.move({400, 400}), ui.up({400, 400});
+         },
+         0},
+        {"not interactable", [](UiWorld&, GameObject* b) { b->getComponent<Button>()->interactable = false; },
+         tapButton, 0},
         {"under a group that is not interactable",
          [](UiWorld&, GameObject* b) { b->parent()->addComponent<CanvasGroup>()->interactable = false; }, tapButton, 0},
-        {"button disabled", [](UiWorld&, GameObject* b) { b->getComponent<Button>()->setEnabled(false); }, tapButton, 0},
+        {"button disabled", [](UiWorld&, GameObject* b) { b->getComponent<Button>()->setEnabled(false); }, tapButton,
+         0},
         {"dragged by the list it is in",
          [](UiWorld&, GameObject* b) {
              struct Scroller : Component, DragHandler {
@@ -147,7 +165,10 @@ TEST_F(UiEventsTest, ClicksNeedAnInteractableButtonUnderPressAndRelease) {
              };
              b->parent()->addComponent<Scroller>();
          },
-         [](UiWorld& ui) { ui.down({100, 100}), ui.move({100, 130}), ui.up({100, 100}); }, 0},
+         [](UiWorld& ui) {
+             ui.down({100, 100}), ui.move({100, 130}), ui.up({100, 100});
+         },
+         0},
     };
     for (const Case& c : cases) {
         UiWorld ui;

@@ -29,7 +29,13 @@ TEST(UiGeometryTest, RectanglesFollowAnchorsPivotSizeAndPosition) {
         {"centred, moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, -20}, {{260, 305}, {100, 50}}},
         {"upper-left corner, pivot at its top", {0, 1}, {0, 1}, {0, 1}, {80, 40}, {5, -5}, {{105, 455}, {80, 40}}},
         {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, {{110, 220}, {380, 260}}},
-        {"stretched across, fixed height at the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 10}, {{100, 210}, {400, 60}}},
+        {"stretched across, fixed height at the bottom",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 60},
+         {0, 10},
+         {{100, 210}, {400, 60}}},
         {"pivot far corner", {1, 1}, {1, 1}, {1, 1}, {50, 50}, {0, 0}, {{450, 450}, {50, 50}}},
     };
     for (const Case& c : cases) {
@@ -88,8 +94,8 @@ TEST(UiGeometryTest, LetterboxFitsTheReferenceAndRoundTrips) {
     const Case cases[] = {
         {640, 1136, 1.0f, {0, 0}},
         {320, 568, 0.5f, {0, 0}},
-        {1080, 1136, 1.0f, {220, 0}},       // wider: bars left and right
-        {640, 1536, 1.0f, {0, 200}},        // taller: bars above and below
+        {1080, 1136, 1.0f, {220, 0}},  // wider: bars left and right
+        {640, 1536, 1.0f, {0, 200}},   // taller: bars above and below
         {1280, 720, 720.0f / 1136, {(1280 - 640 * 720.0f / 1136) / 2, 0}},
         {750, 1334, 750.0f / 640, {0, (1334 - 1136 * 750.0f / 640) / 2}},
     };

@@ -33,7 +33,12 @@ TEST(UiLayoutTest, VerticalGroupStacksChildrenFromTheTop) {
         {"upper left", Alignment::UpperLeft, false, false, {{10, 230}, {50, 40}}, {{10, 165}, {80, 60}}},
         {"middle centre", Alignment::MiddleCenter, false, false, {{70, 167.5f}, {50, 40}}, {{55, 102.5f}, {80, 60}}},
         {"lower right", Alignment::LowerRight, false, false, {{130, 105}, {50, 40}}, {{100, 40}, {80, 60}}},
-        {"widths stretched to the inside", Alignment::UpperLeft, true, true, {{10, 230}, {170, 40}}, {{10, 165}, {170, 60}}},
+        {"widths stretched to the inside",
+         Alignment::UpperLeft,
+         true,
+         true,
+         {{10, 230}, {170, 40}},
+         {{10, 165}, {170, 60}}},
     };
     for (const Case& c : cases) {
         UiWorld ui;

@@ -55,11 +55,12 @@ TEST_F(UiRaycastTest, WhatDoesNotTakeTapsLetThePointerThrough) {
         {"front inactive", [&] { front->setActive(false); }, "Back", "Back"},
         {"front image disabled", [&] { front->getComponent<Image>()->setEnabled(false); }, "Back", "Child"},
         {"front not a raycast target", [&] { front->getComponent<Image>()->raycastTarget = false; }, "Back", "Child"},
-        {"front group does not block",
-         [&] { front->addComponent<CanvasGroup>()->blocksRaycasts = false; }, "Back", "Back"},
-        {"front group not interactable still blocks",
-         [&] { front->addComponent<CanvasGroup>()->interactable = false; }, "Front", "Child"},
-        {"front group invisible still blocks", [&] { front->addComponent<CanvasGroup>()->alpha = 0; }, "Front", "Child"},
+        {"front group does not block", [&] { front->addComponent<CanvasGroup>()->blocksRaycasts = false; }, "Back",
+         "Back"},
+        {"front group not interactable still blocks", [&] { front->addComponent<CanvasGroup>()->interactable = false; },
+         "Front", "Child"},
+        {"front group invisible still blocks", [&] { front->addComponent<CanvasGroup>()->alpha = 0; }, "Front",
+         "Child"},
         {"child's own group restores blocking",
          [&] {
              front->addComponent<CanvasGroup>()->blocksRaycasts = false;

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "backends/headless/NullRenderer.hpp"
 #include "engine/core/FixedStepDriver.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/input/PointerInput.hpp"
-#include "backends/headless/NullRenderer.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -31,7 +31,8 @@ struct UiWorld {
 
     // A box whose lower-left corner sits at `min` in its parent's rectangle (from the parent's
     // lower-left corner), with an image that receives taps unless `image` is false.
-    GameObject* box(const std::string& name, glm::vec2 min, glm::vec2 size, GameObject* parent = nullptr, bool image = true) {
+    GameObject* box(const std::string& name, glm::vec2 min, glm::vec2 size, GameObject* parent = nullptr,
+                    bool image = true) {
         GameObject* g = world.createObject(name, parent ? parent : root);
         auto* rt = g->addComponent<RectTransform>();
         rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
@@ -41,9 +42,7 @@ struct UiWorld {
         return g;
     }
 
-    glm::vec2 window(glm::vec2 canvasPoint) {
-        return input().screenToWindow(canvas->canvasToScreen(canvasPoint));
-    }
+    glm::vec2 window(glm::vec2 canvasPoint) { return input().screenToWindow(canvas->canvasToScreen(canvasPoint)); }
     PointerInput& input() { return world.subsystem<PointerInput>(); }
     EventSystem& events() { return world.subsystem<EventSystem>(); }
 

@@ -37,7 +37,8 @@ TEST(UiRichTextTest, ColourTagsBecomeRuns) {
         {"a\r\nb", {{U"a\nb", std::nullopt}}},
     };
     for (const Case& c : cases) EXPECT_EQ(parseRichText(c.text), c.expected) << c.text;
-    EXPECT_EQ(parseRichText("a<color=red>b</color>", false), (std::vector<TextSpan>{{U"a<color=red>b</color>", std::nullopt}}));
+    EXPECT_EQ(parseRichText("a<color=red>b</color>", false),
+              (std::vector<TextSpan>{{U"a<color=red>b</color>", std::nullopt}}));
     EXPECT_EQ(visibleCharacterCount("a<color=red>bc</color>\nd"), 4);
 }
 
@@ -67,21 +68,29 @@ TEST(UiTextLayoutTest, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpace) {
         {"breaks at the space", "hello world", 100, {"hello", "world"}},
         {"several spaces are used up by the break", "ab   cd", 40, {"ab", "cd"}},
         {"no-break space holds the words together", "ab" + nbsp + "cd ef", 60, {"ab" + nbsp + "cd", "ef"}},
-        {"a split of a too long word moves away from a no-break space", "abc" + nbsp + "de", 40,
+        {"a split of a too long word moves away from a no-break space",
+         "abc" + nbsp + "de",
+         40,
          {"ab", "c" + nbsp + "de"}},
         {"line feeds always break", "ab\ncd", 200, {"ab", "cd"}},
         {"empty lines stay", "a\n\nb", 200, {"a", "", "b"}},
         {"a long word breaks where it overflows", "abcdefg", 30, {"abc", "def", "g"}},
         {"CJK breaks between any two characters",
-         "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88\xe3\x81\x8a", 30,  // あいうえお
+         "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88\xe3\x81\x8a",
+         30,  // あいうえお
          {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86", "\xe3\x81\x88\xe3\x81\x8a"}},
         {"CJK next to a no-break space does not break there",
-         "\xe6\x97\xa5" + nbsp + "\xe6\x9c\xac\xe8\xaa\x9e", 30,  // 日 本語
+         "\xe6\x97\xa5" + nbsp + "\xe6\x9c\xac\xe8\xaa\x9e",
+         30,  // 日 本語
          {"\xe6\x97\xa5" + nbsp + "\xe6\x9c\xac", "\xe8\xaa\x9e"}},
         {"Latin words beside CJK break at the script change", "ab\xe6\x97\xa5", 20, {"ab", "\xe6\x97\xa5"}},
-        {"a full stop never begins a line", "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x80\x82", 30,  // あいう。
+        {"a full stop never begins a line",
+         "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x80\x82",
+         30,  // あいう。
          {"\xe3\x81\x82\xe3\x81\x84", "\xe3\x81\x86\xe3\x80\x82"}},
-        {"an opening bracket never ends a line", "\xe3\x81\x82\xe3\x81\x84\xe3\x80\x8c\xe3\x81\x86", 30,  // あい「う
+        {"an opening bracket never ends a line",
+         "\xe3\x81\x82\xe3\x81\x84\xe3\x80\x8c\xe3\x81\x86",
+         30,  // あい「う
          {"\xe3\x81\x82\xe3\x81\x84", "\xe3\x80\x8c\xe3\x81\x86"}},
         {"tags take no room", "<color=red>hello</color> world", 100, {"hello", "world"}},
     };
@@ -124,10 +133,8 @@ TEST(UiTextLayoutTest, AlignmentAndLineSpacingPlaceTheLines) {
     };
     // Lines "hello" (50 wide) and "hi" (20 wide) in a 100 × 200 box centred on the origin.
     const Case cases[] = {
-        {Alignment::UpperLeft, 1, {-50, 100}, {-50, 80}},
-        {Alignment::MiddleCenter, 1, {-25, 20}, {-10, 0}},
-        {Alignment::LowerRight, 1, {0, -60}, {30, -80}},
-        {Alignment::UpperLeft, 1.5f, {-50, 100}, {-50, 70}},
+        {Alignment::UpperLeft, 1, {-50, 100}, {-50, 80}},   {Alignment::MiddleCenter, 1, {-25, 20}, {-10, 0}},
+        {Alignment::LowerRight, 1, {0, -60}, {30, -80}},    {Alignment::UpperLeft, 1.5f, {-50, 100}, {-50, 70}},
         {Alignment::LowerRight, 1.5f, {0, -50}, {30, -80}},
     };
     for (const Case& c : cases) {
@@ -138,7 +145,8 @@ TEST(UiTextLayoutTest, AlignmentAndLineSpacingPlaceTheLines) {
         TextLayout layout = layoutText("hello\nhi", kMetrics, s);
         ASSERT_EQ(layout.lines.size(), 2u);
         EXPECT_EQ(layout.lines[0].runs[0].origin, c.firstLine) << static_cast<int>(c.alignment) << " " << c.lineSpacing;
-        EXPECT_EQ(layout.lines[1].runs[0].origin, c.secondLine) << static_cast<int>(c.alignment) << " " << c.lineSpacing;
+        EXPECT_EQ(layout.lines[1].runs[0].origin, c.secondLine)
+            << static_cast<int>(c.alignment) << " " << c.lineSpacing;
         EXPECT_EQ(layout.contentSize, glm::vec2(50, 20 + 20 * c.lineSpacing));
     }
 }

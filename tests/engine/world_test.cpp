@@ -137,7 +137,8 @@ TEST_F(WorldTest, TimeScaleZeroPausesScaledWaitsOnly) {
     auto* w = world.createObject("W")->addComponent<Waiter>();
     bool scaled = false, unscaled = false;
     w->invoke(0.5, [&] { scaled = true; });
-    w->invoke(0.5, [&] { unscaled = true; }, true);
+    w->invoke(
+        0.5, [&] { unscaled = true; }, true);
     world.setTimeScale(0);
     driver.advance(1);
     EXPECT_FALSE(scaled);
@@ -150,9 +151,18 @@ TEST_F(WorldTest, TimeScaleZeroPausesScaledWaitsOnly) {
 TEST_F(WorldTest, SceneLoadsReplaceAddAndKeepSurvivors) {
     std::vector<std::string> unloaded;
     world.addUnloadListener([&](const Scene& s) { unloaded.push_back(s.name()); });
-    world.registerScene("One", [](World& w, Scene& s) { w.createObjectIn(s, "OneRoot"); return true; });
-    world.registerScene("Two", [](World& w, Scene& s) { w.createObjectIn(s, "TwoRoot"); return true; });
-    world.registerScene("Broken", [](World& w, Scene& s) { w.createObjectIn(s, "Half"); return false; });
+    world.registerScene("One", [](World& w, Scene& s) {
+        w.createObjectIn(s, "OneRoot");
+        return true;
+    });
+    world.registerScene("Two", [](World& w, Scene& s) {
+        w.createObjectIn(s, "TwoRoot");
+        return true;
+    });
+    world.registerScene("Broken", [](World& w, Scene& s) {
+        w.createObjectIn(s, "Half");
+        return false;
+    });
     ASSERT_TRUE(world.loadSceneNow("One"));
     world.keepAcrossLoads(world.createObject("Keeper"));
     world.loadScene("Two", LoadSceneMode::Additive);

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = input.find("\n---\n");
     auto files = std::make_shared<MemoryFileSystem>();
     files->files[kRoot / "Scenes/Fuzz.json"] = std::string(input.substr(0, split));
-    if (split != std::string_view::npos) files->files[kRoot / "Templates/Fuzz.json"] = std::string(input.substr(split + 5));
+    if (split != std::string_view::npos)
+        files->files[kRoot / "Templates/Fuzz.json"] = std::string(input.substr(split + 5));
 
     const Resources resources(kRoot, files);
     World world;

@@ -23,7 +23,9 @@ namespace {
 
 class ShippedAudioTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(resources.setContentRoot(std::filesystem::path(CORVANE_SOURCE_DIR) / "content")); }
+    void SetUp() override {
+        ASSERT_TRUE(resources.setContentRoot(std::filesystem::path(CORVANE_SOURCE_DIR) / "content"));
+    }
 
     Resources resources;
     NullAudioDevice device{resources};
@@ -38,11 +40,10 @@ TEST_F(ShippedAudioTest, EveryNamedClipIsThereAndItsLengthCanBeRead) {
         SE_BIRDCAGE, SE_KNIFE, SE_ICE, SE_COLD, SE_THUNDER, SE_THUNDERBREAK, SE_REVERSE,
         // named by screens and events directly
         "bain", "buoon", "enter12", "dead-sound"};
-    const std::vector<std::string_view> tracks = {
-        BGM_DRAW_GARDEN, BGM_ENDING,
-        // the title screen's
-        "bgm_maoudamashii_piano40", "bgm_maoudamashii_healing14", "game_maoudamashii_6_dangeon09",
-        "bgm_maoudamashii_cyber19"};
+    const std::vector<std::string_view> tracks = {BGM_DRAW_GARDEN, BGM_ENDING,
+                                                  // the title screen's
+                                                  "bgm_maoudamashii_piano40", "bgm_maoudamashii_healing14",
+                                                  "game_maoudamashii_6_dangeon09", "bgm_maoudamashii_cyber19"};
     for (auto [folder, names] : {std::pair{"Audio/SE/", &effects}, std::pair{"Audio/BGM/", &tracks}})
         for (std::string_view name : *names) {
             const std::string path = folder + std::string(name);

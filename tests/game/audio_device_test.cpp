@@ -40,7 +40,9 @@ std::string oggPage(std::uint64_t granule, const std::string& packet) {
     return "OggS" + std::string(1, '\0') + std::string(1, '\0') + le(granule, 8) + le(1, 4) + le(0, 4) + le(0, 4) +
            std::string(1, '\1') + std::string(1, static_cast<char>(packet.size())) + packet;
 }
-std::string vorbisId(std::uint32_t rate) { return "\x01vorbis" + le(0, 4) + std::string(1, '\1') + le(rate, 4) + std::string(16, '\0'); }
+std::string vorbisId(std::uint32_t rate) {
+    return "\x01vorbis" + le(0, 4) + std::string(1, '\1') + le(rate, 4) + std::string(16, '\0');
+}
 
 TEST(ClipLengthTest, WavLengthIsItsDataOverItsByteRate) {
     struct Case {
@@ -50,7 +52,8 @@ TEST(ClipLengthTest, WavLengthIsItsDataOverItsByteRate) {
     };
     const Case cases[] = {
         {"plain", riff(fmt(8000) + chunk("data", std::string(8000, '\x80'))), 1.0},
-        {"odd-sized chunk before the data is padded", riff(fmt(4000) + chunk("LIST", "abc") + chunk("data", std::string(2000, 'x'))), 0.5},
+        {"odd-sized chunk before the data is padded",
+         riff(fmt(4000) + chunk("LIST", "abc") + chunk("data", std::string(2000, 'x'))), 0.5},
         {"truncated data plays what it holds", riff(fmt(1000) + chunk("data", std::string(250, 'x'), 1000)), 0.25},
         {"not RIFF", "RIFX" + riff(fmt(8000)).substr(4), -1},
         {"no format chunk", riff(chunk("data", "xx")), -1},

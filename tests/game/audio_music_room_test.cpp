@@ -77,7 +77,8 @@ TEST_F(MusicRoomTest, TheListFollowsTheTableAndABrokenLineIsLoggedAndLeftOut) {
     LogCapture log;
     room->repaint();
     driver.frames(1);
-    EXPECT_TRUE(log.contains(LogLevel::Error, "Scenario/sound:3:11: expected at least 5 fields")) << "the short line, by place";
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Scenario/sound:3:11: expected at least 5 fields"))
+        << "the short line, by place";
     EXPECT_EQ(rowTitles(), (std::vector<std::string>{"One, two", "Three"})) << "the old rows are gone";
 }
 

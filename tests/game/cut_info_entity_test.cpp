@@ -10,8 +10,7 @@ namespace corvane {
 namespace {
 
 Table<CutInfoEntity> readCuts(const std::string& body) {
-    return readTable<CutInfoEntity>("cut", "type,val01,val02,val03,skip,auto,memo,con\n" + body,
-                                    OnDataError::Collect);
+    return readTable<CutInfoEntity>("cut", "type,val01,val02,val03,skip,auto,memo,con\n" + body, OnDataError::Collect);
 }
 
 TEST(CutInfoEntityTest, FieldsAreReadWithEscapesAndTheLineBreakRuleOnVal01Only) {
@@ -44,13 +43,12 @@ TEST(CutInfoEntityTest, ContinueConditionsSelectCutsForTheContinueCount) {
         bool keptAt2;
     };
     const std::vector<Case> cases = {
-        {"2-", 2, 9999, true},  {"0-1", 0, 1, false}, {"-3", 0, 3, true},      {"2-2", 2, 2, true},
-        {"3-x", 3, 9999, false}, {"1-1", 1, 1, false}, {"x-y", 0, 9999, true}, {"-", 0, 9999, true},
+        {"2-", 2, 9999, true},   {"0-1", 0, 1, false},  {"-3", 0, 3, true},     {"2-2", 2, 2, true},
+        {"3-x", 3, 9999, false}, {"1-1", 1, 1, false},  {"x-y", 0, 9999, true}, {"-", 0, 9999, true},
         {" 2 - 4 ", 2, 4, true}, {"1-2-0", 1, 2, true}, {"", -1, -1, true},     {"<none>", -1, -1, true},
     };
     for (const Case& c : cases) {
-        const std::string line =
-            c.condition == "<none>" ? "se,a,,,,," : "se,a,,,,,," + c.condition + ",ignored";
+        const std::string line = c.condition == "<none>" ? "se,a,,,,," : "se,a,,,,,," + c.condition + ",ignored";
         const auto t = readCuts(line + "\n");
         ASSERT_TRUE(t.ok()) << c.condition;
         const CutInfoEntity& cut = t.records.at(0);
@@ -93,8 +91,7 @@ TEST(CutInfoEntityTest, DataErrorsNameTheLineAndColumn) {
         const auto t = readTable<CutInfoEntity>("Scenario/Cut/d01/r01/cut01", "h\nse,ok,,,,,\n" + c.line + "\n");
         ASSERT_EQ(t.errors.size(), 1u) << c.line;
         EXPECT_TRUE(t.records.empty()) << "a table with an error gives no list";
-        EXPECT_EQ(t.errors[0].format(),
-                  "Scenario/Cut/d01/r01/cut01:3:" + std::to_string(c.column) + ": " + c.message);
+        EXPECT_EQ(t.errors[0].format(), "Scenario/Cut/d01/r01/cut01:3:" + std::to_string(c.column) + ": " + c.message);
     }
 }
 

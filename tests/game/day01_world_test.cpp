@@ -55,8 +55,9 @@ protected:
 
 TEST_F(Day01WorldTest, TemplateNamesEveryPieceTheHandlersUse) {
     GirlWorldDay01& w = loadWorld(1);
-    for (const Ref<GameObject>* piece : {&w.HitBack, &w.HitGirlHand, &w.HitGirlHead, &w.HitknifeHand, &w.HitknifeHandFar,
-                                         &w.HitDesk, &w.chair, &w.table, &w.apple_girl, &w.door, &w.colorRedBack})
+    for (const Ref<GameObject>* piece :
+         {&w.HitBack, &w.HitGirlHand, &w.HitGirlHead, &w.HitknifeHand, &w.HitknifeHandFar, &w.HitDesk, &w.chair,
+          &w.table, &w.apple_girl, &w.door, &w.colorRedBack})
         EXPECT_TRUE(piece->get() != nullptr);
     EXPECT_TRUE(w.spotLight && w.eyeLight);
     ASSERT_TRUE(w.girl);

@@ -103,7 +103,8 @@ TEST_F(DrawingTurnsTest, DrawingStatesFollowTheTurn) {
     };
     const std::vector<Step> steps{
         {"drawing opened", [] {}, State::Watching},
-        {"a drag starts from the row", [&] { down(rowScreen(0)), move(rowScreen(0) + glm::vec2(0, 40)); }, State::Drawing},
+        {"a drag starts from the row", [&] { down(rowScreen(0)), move(rowScreen(0) + glm::vec2(0, 40)); },
+         State::Drawing},
         {"released over the panel, off the picture", [&] { up(rowScreen(0) + glm::vec2(0, 40)); }, State::Watching},
         {"dropped on the hand", [&] { dragTo(rowScreen(0), hand); }, State::Not},
         {"a colour chosen", [&] { seconds(0.8), stopOn(0); }, State::Reaction},
@@ -251,10 +252,11 @@ TEST_F(DrawingTurnsTest, PreviewKeepsItsOwnColoursOnlyWhenTheItemSaysSo) {
     startMainScene();
     PrefUtils::saveItemHave("stone", true);
     openDrawing();
-    const glm::vec2 desk = screenOfWorldPoint(inWorld("HitDesk")->transform().position()) -
-                           glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI);
+    const glm::vec2 desk =
+        screenOfWorldPoint(inWorld("HitDesk")->transform().position()) - glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI);
     int row = 0;
-    for (const Case& c : {Case{"apple", GameManager::colorConverter("draw_alpha")}, Case{"stone", Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}}}) {
+    for (const Case& c : {Case{"apple", GameManager::colorConverter("draw_alpha")},
+                          Case{"stone", Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}}}) {
         const glm::vec2 from = rowScreen(row++);
         down(from);
         move(from + glm::vec2(0, 30));

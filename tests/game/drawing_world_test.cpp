@@ -108,8 +108,8 @@ TEST_F(PictureWorldTest, TheDrawingTellsTheWorldWhenABattleStartsAndATurnEnds) {
     driver.frames(1);
     openDrawing();
     EXPECT_EQ(w->hooks, std::vector<std::string>{"drawStart"});
-    dragTo(rowScreen(0), screenOfWorldPoint(w->gameObject().transform().position()) -
-                             glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI));
+    dragTo(rowScreen(0),
+           screenOfWorldPoint(w->gameObject().transform().position()) - glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI));
     seconds(0.8);
     mc->drawColorNew("blue", 1);
     EXPECT_EQ(w->hooks, (std::vector<std::string>{"drawStart", "drawEnd"}));

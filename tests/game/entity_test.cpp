@@ -14,12 +14,28 @@ TEST(EntityTest, LenientIntegersTakeTheDefaultOnAnyFailure) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {"42", 42},          {" 2", 2},           {"2 ", 2},           {"\t-7\r", -7},
-        {"+5", 5},           {"-0", 0},           {"", -1},            {" ", -1},
-        {"x", -1},           {"1x", -1},          {"1.5", -1},         {"1,000", -1},
-        {"- 5", -1},         {"+", -1},           {"--1", -1},         {"0x10", -1},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"2147483648", -1}, {"-2147483649", -1},
-        {"99999999999999999999", -1}, {"１２", -1},
+        {"42", 42},
+        {" 2", 2},
+        {"2 ", 2},
+        {"\t-7\r", -7},
+        {"+5", 5},
+        {"-0", 0},
+        {"", -1},
+        {" ", -1},
+        {"x", -1},
+        {"1x", -1},
+        {"1.5", -1},
+        {"1,000", -1},
+        {"- 5", -1},
+        {"+", -1},
+        {"--1", -1},
+        {"0x10", -1},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", -1},
+        {"-2147483649", -1},
+        {"99999999999999999999", -1},
+        {"１２", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(Entity::parseInt(c.text, -1), c.expected) << '"' << c.text << '"';
 }
@@ -30,9 +46,10 @@ TEST(EntityTest, DecimalsUseAPointWhateverTheLocale) {
         std::optional<float> expected;
     };
     const std::vector<Case> cases = {
-        {"1.5", 1.5f}, {" 0.25 ", 0.25f}, {"-2", -2.0f}, {"+.5", 0.5f}, {"3.", 3.0f}, {"1e2", 100.0f},
-        {"1,5", std::nullopt}, {"", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-        {"1.5s", std::nullopt}, {"0x1p3", std::nullopt}, {"1e99", std::nullopt},
+        {"1.5", 1.5f},          {" 0.25 ", 0.25f},     {"-2", -2.0f},          {"+.5", 0.5f},
+        {"3.", 3.0f},           {"1e2", 100.0f},       {"1,5", std::nullopt},  {"", std::nullopt},
+        {"inf", std::nullopt},  {"nan", std::nullopt}, {"1.5s", std::nullopt}, {"0x1p3", std::nullopt},
+        {"1e99", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(Entity::tryParseFloat(c.text), c.expected) << '"' << c.text << '"';
 }

@@ -29,8 +29,8 @@ TEST(EventEntityTest, ColonListsKeepTheNonEmptyPiecesInOrder) {
         std::string field;
         std::vector<std::string> pieces;
     };
-    const std::vector<Case> cases = {
-        {"a::b", {"a", "b"}}, {"", {}}, {":", {}}, {"a", {"a"}}, {":a:", {"a"}}, {"b:a:b", {"b", "a", "b"}}};
+    const std::vector<Case> cases = {{"a::b", {"a", "b"}}, {"", {}},       {":", {}},
+                                     {"a", {"a"}},         {":a:", {"a"}}, {"b:a:b", {"b", "a", "b"}}};
     for (const Case& c : cases) {
         const EventEntity e = readEvent("obj,,," + c.field + "," + c.field + ",,," + c.field + ",");
         EXPECT_EQ(e.refFlagList, c.pieces) << c.field;
@@ -54,8 +54,7 @@ TEST(EventEntityTest, FieldsAreReadWithoutEscapesAndTheRoundIsLenient) {
 TEST(EventEntityTest, ALineOfEightFieldsIsADataError) {
     const auto t = readTable<EventEntity>("Scenario/Cut/common/event/event", "h\nobj,1,,,,,,\n");
     ASSERT_EQ(t.errors.size(), 1u);
-    EXPECT_EQ(t.errors[0].format(),
-              "Scenario/Cut/common/event/event:2:12: expected at least 9 fields, found 8");
+    EXPECT_EQ(t.errors[0].format(), "Scenario/Cut/common/event/event:2:12: expected at least 9 fields, found 8");
 }
 
 }  // namespace

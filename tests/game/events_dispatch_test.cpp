@@ -18,9 +18,8 @@ std::vector<std::string> probeCalls;
 void probeRows(EventTable& t) {
     t.add("testProbe", [](Eventer&) { probeCalls.push_back("0:"); });
     t.add("testProbe", [](Eventer&, const std::string& a) { probeCalls.push_back("1:" + a); });
-    t.add("testProbe", [](Eventer&, const std::string& a, const std::string& b) {
-        probeCalls.push_back("2:" + a + "," + b);
-    });
+    t.add("testProbe",
+          [](Eventer&, const std::string& a, const std::string& b) { probeCalls.push_back("2:" + a + "," + b); });
     t.add("testProbeOneOnly", [](Eventer&, const std::string& a) { probeCalls.push_back("1:" + a); });
     t.add("testProbeLateWorld", [](Eventer& e) {
         e.seq().wait(0.1).cb([&e] { e.girlWorld(); }).cb([] { probeCalls.push_back("after"); }).resume();

@@ -17,9 +17,7 @@ protected:
         startPastOpening();
         soul = mc->roomObjectManager->playerSoul.get();
     }
-    void fire(const std::string& id) {
-        mc->playCut({autoCut("event", id), makeCut("player_text", "Resumed")}, "");
-    }
+    void fire(const std::string& id) { mc->playCut({autoCut("event", id), makeCut("player_text", "Resumed")}, ""); }
     bool resumed() const { return panelText() == "Resumed"; }
     float scale() const { return soul->transform().localScale().x; }
     GameObject* soul = nullptr;

@@ -51,8 +51,14 @@ TEST(CountTimerTest, TimesOutExactlyAtItsPeriod) {
 class FadeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.registerScene("A", [](World& w, Scene& s) { w.createObjectIn(s, "InA"); return true; });
-        world.registerScene("B", [](World& w, Scene& s) { w.createObjectIn(s, "InB"); return true; });
+        world.registerScene("A", [](World& w, Scene& s) {
+            w.createObjectIn(s, "InA");
+            return true;
+        });
+        world.registerScene("B", [](World& w, Scene& s) {
+            w.createObjectIn(s, "InB");
+            return true;
+        });
         ASSERT_TRUE(world.loadSceneNow("A"));
         GameObject* manager = world.createObject("Manager");
         world.keepAcrossLoads(manager);

@@ -3,13 +3,13 @@
 // prompt, the play-record upload and push handling.
 #include <gtest/gtest.h>
 
+#include "game/core/TimeUtils.hpp"
 #include "game/front/InitController.hpp"
 #include "game/front/TitleController.hpp"
 #include "game/front/TitleLook.hpp"
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "game/services/OnlineServices.hpp"
 #include "game/services/ServerUtils.hpp"
-#include "game/core/TimeUtils.hpp"
 #include "scenes_fixture.hpp"
 #include "services/ServiceTestSupport.hpp"
 
@@ -160,12 +160,14 @@ TEST_F(FrontScreens, TheButtonsComeInOnTheirOwnClockOrAtOnceOnATap) {
     startUp();
     enter("TitleScene");
     driver.advance(0.5);
-    for (const char* b : {"Canvas/SubButtons/ChapterButton", "Canvas/SubButtons/OptionButton", "Canvas/FilePromptButton"}) {
+    for (const char* b :
+         {"Canvas/SubButtons/ChapterButton", "Canvas/SubButtons/OptionButton", "Canvas/FilePromptButton"}) {
         EXPECT_EQ(alpha(b), 0) << b;
         EXPECT_FALSE(at<Button>(b)->interactable) << b;
     }
     click("Canvas/ScreenButton");
-    for (const char* b : {"Canvas/SubButtons/ChapterButton", "Canvas/SubButtons/OptionButton", "Canvas/FilePromptButton"}) {
+    for (const char* b :
+         {"Canvas/SubButtons/ChapterButton", "Canvas/SubButtons/OptionButton", "Canvas/FilePromptButton"}) {
         EXPECT_EQ(alpha(b), 1) << b;
         EXPECT_TRUE(at<Button>(b)->interactable) << b;
     }
@@ -209,7 +211,9 @@ TEST_F(FrontScreens, TheUploadRunsOnceADayOrAfterARoundEndsAndStoresTheTimeItSta
     platform.clock().set({2026, 3, 4, 10, 0, 0});
     enter("TitleScene");
     EXPECT_EQ(PrefUtils::loadServerSendTime(), "20260304100000") << "the stored 2018 time is more than a day old";
-    EXPECT_TRUE(testing::pumpUntil(world, [] { return !PrefUtils::loadUserId().empty(); }, 20)) << "the record was saved";
+    EXPECT_TRUE(testing::pumpUntil(
+        world, [] { return !PrefUtils::loadUserId().empty(); }, 20))
+        << "the record was saved";
 
     platform.clock().set({2026, 3, 5, 9, 0, 0});
     enter("TitleScene");
@@ -240,8 +244,8 @@ TEST_F(FrontScreens, PushHandlingAtTheFurthestDayByPlatform) {
         bool fromGameClear;
         bool subscribed;
     };
-    const Case cases[] = {{"Android", true, true}, {"IPhonePlayer", false, true}, {"IPhonePlayer", true, false},
-                          {"Linux", false, false}};
+    const Case cases[] = {
+        {"Android", true, true}, {"IPhonePlayer", false, true}, {"IPhonePlayer", true, false}, {"Linux", false, false}};
     PrefUtils::saveMaxDay(8);
     PrefUtils::saveDay(8);
     startUp();

@@ -77,7 +77,7 @@ TEST_F(GameManagerTest, DeadEndCompletionLeavesOutTheCommonOne) {
         bool complete;
     };
     const std::vector<Case> cases = {
-        {11, 3, 30, false}, {7, 1, 16, false}, {7, 6, 100, true}, {1, 0, 0, true},
+        {11, 3, 30, false},   {7, 1, 16, false},  {7, 6, 100, true}, {1, 0, 0, true},
         {101, 29, 29, false}, {11, 7, 70, false}, {2, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -100,10 +100,9 @@ TEST_F(GameManagerTest, SaveMaxProgressKeepsTheFurthestRoundThenDay) {
         int expectRound, expectDay;
     };
     const std::vector<Case> cases = {
-        {2, 3, 1, 7, 2, 3},  // a later round wins even with a lower day
-        {1, 3, 1, 5, 1, 5},  // nothing changes
-        {1, 6, 1, 5, 1, 6},
-        {1, 9, 2, 1, 2, 1},  // an earlier round never counts
+        {2, 3, 1, 7, 2, 3},                      // a later round wins even with a lower day
+        {1, 3, 1, 5, 1, 5},                      // nothing changes
+        {1, 6, 1, 5, 1, 6}, {1, 9, 2, 1, 2, 1},  // an earlier round never counts
         {3, 0, 2, 8, 3, 0},
     };
     for (const Case& c : cases) {
@@ -156,8 +155,9 @@ TEST_F(GameManagerTest, LoadReadsTheTablesOnceAndLoadForceAgain) {
           "id,name,img,org,conv,p1,s1,p2,s2,tpl,hit,nohit,def,cost,order,bi,bm,detail\n"
           "apple,Apple,apple,0,,red-blue,1.5,red,1,ItemApple,,,Default,1,0,,,A fruit\n"
           "knife,Knife,knife,0,,red,1,red,1,ItemKnife,,,Default,2,0,,,Sharp\n");
-    write("Scenario/Cut/common/event/event.csv", "id,round,step,flags,items,display,cut,set,memo\n"
-                                                 "clock,-1,,,,,cut_clock,,\n");
+    write("Scenario/Cut/common/event/event.csv",
+          "id,round,step,flags,items,display,cut,set,memo\n"
+          "clock,-1,,,,,cut_clock,,\n");
     write("Scenario/dead.csv", "id,no,round,day,title,hint,explain\ndead_common,0,0,0,t,h,e\n");
     static int directorInits;
     directorInits = 0;
@@ -189,8 +189,8 @@ TEST_F(GameManagerTest, ADataErrorIsLoggedOnceAndLeavesTheListEmpty) {
     GameManager::loadItemEntity();
     EXPECT_TRUE(GameManager::listItem.empty());
     EXPECT_TRUE(log.contains(LogLevel::Info, "loadCsvList=Scenario/item"));
-    EXPECT_TRUE(log.contains(LogLevel::Error,
-                             "Scenario/item:2:26: speed01: expected a decimal number, found \"fast\""));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error, "Scenario/item:2:26: speed01: expected a decimal number, found \"fast\""));
 }
 
 TEST_F(GameManagerTest, ItemsAreLookedUpHeldAndDroppedThroughTheStore) {
@@ -223,7 +223,6 @@ TEST_F(GameManagerTest, CountersAndTheMoveToANewDay) {
     EXPECT_EQ(PrefUtils::loadDrawCnt(), 1);
     EXPECT_EQ(PrefUtils::loadDeadCnt(), 1);
     EXPECT_TRUE(store.hasPendingChanges()) << "counters are not flushed";
-
 }
 
 TEST_F(GameManagerTest, MovingToANewDayFlushesTheDayBeforeClearingTheEndScenario) {
@@ -271,15 +270,15 @@ TEST_F(GameManagerTest, PlayDataIsSentOnlyWhenMoreThanADayHasPassed) {
         {"20240301120000", {2024, 3, 2, 12, 0, 1}, true},
         {"20240228235959", {2024, 2, 29, 23, 59, 59}, false},  // across a leap day
         {"20240228235959", {2024, 3, 1, 0, 0, 0}, true},
-        {"20231231230000", {2024, 1, 1, 23, 0, 1}, true},  // across a year
+        {"20231231230000", {2024, 1, 1, 23, 0, 1}, true},   // across a year
         {"20240301120000", {2024, 3, 1, 11, 0, 0}, false},  // the clock went back
         {"garbage", {2024, 3, 1, 11, 0, 0}, true},
     };
     for (const Case& c : cases) {
         PrefUtils::saveServerSendTime(c.saved);
         platform.clock().set(c.now);
-        EXPECT_EQ(GameManager::isSendServerPlayData(), c.send) << c.saved << " then " << c.now.day << " "
-                                                                << c.now.hour << ":" << c.now.second;
+        EXPECT_EQ(GameManager::isSendServerPlayData(), c.send)
+            << c.saved << " then " << c.now.day << " " << c.now.hour << ":" << c.now.second;
     }
     store.deleteAll();
     EXPECT_TRUE(GameManager::isSendServerPlayData()) << "a fresh install has never sent (2018)";

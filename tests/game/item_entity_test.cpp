@@ -12,16 +12,18 @@ using ColorMap = std::map<std::string, std::string>;
 
 // An item line with the given fields changed (column -> text).
 std::string itemLine(const std::map<int, std::string>& changes) {
-    std::vector<std::string> f{"apple", "Apple\\nred", "apple", "0",   "",    "red-blue-yellow", "1.5",
-                               "red--blue", "2",          "ItemApple", "",  "",  "Default",         "1",
-                               "10",        "",           "",          "A fruit\\nround"};
+    std::vector<std::string> f{"apple",   "Apple\\nred", "apple", "0",         "", "red-blue-yellow",
+                               "1.5",     "red--blue",   "2",     "ItemApple", "", "",
+                               "Default", "1",           "10",    "",          "", "A fruit\\nround"};
     for (const auto& [column, text] : changes) f.at(column) = text;
     std::string line;
     for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
     return line;
 }
 
-Table<ItemEntity> readItems(const std::string& line) { return readTable<ItemEntity>("Scenario/item", "h\n" + line + "\n"); }
+Table<ItemEntity> readItems(const std::string& line) {
+    return readTable<ItemEntity>("Scenario/item", "h\n" + line + "\n");
+}
 
 TEST(ItemEntityTest, PalettesKeepEmptyPiecesAndTheSpeedWaitsForInit) {
     auto t = readItems(itemLine({}));

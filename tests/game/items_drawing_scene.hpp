@@ -57,7 +57,8 @@ class DrawingSceneTest : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        const std::filesystem::path fixture = std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/game/fixtures/main/content";
+        const std::filesystem::path fixture =
+            std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/game/fixtures/main/content";
         std::filesystem::copy(fixture, content.path(), std::filesystem::copy_options::recursive);
         write("Templates/Main/ItemRow.json", kRowTemplate);
         write("Templates/Main/Heart.json", kHeartTemplate);
@@ -70,7 +71,8 @@ protected:
     // Tables: the apple (red maps to "brown" on the picture, cost 1), the stone (cost 2, never on
     // the wall), the wait item "dummy"; reactions by colour and spot.
     void writeStory() {
-        write("Scenario/index.csv", "id,day,round,title,scenarioId\nr01_d01,1,1,Table,sc_r01\nr02_d01,1,2,Table,sc_r02\n");
+        write("Scenario/index.csv",
+              "id,day,round,title,scenarioId\nr01_d01,1,1,Table,sc_r01\nr02_d01,1,2,Table,sc_r02\n");
         const char* scenario = "scenarioId,title,cutId,wiki,draw,color,move,progress\ns01,Apple,cut_open,0,1,1,0,1\n";
         write("Scenario/Scenario/sc_r01.csv", scenario);
         write("Scenario/Scenario/sc_r02.csv", scenario);
@@ -92,13 +94,19 @@ protected:
                   "r1,,,,apple,red,HitGirlHand,full,eat:1,r_red\n"
                   "r2,,,,dummy,,,,,r_dummy\n"
                   "r3,,,,apple,blue,,,,r_blue\n");
-            write(cut + "reaction/m01/r_red.csv", std::string(kCutHeader) + "girl_text,Red.,,,,1,\nevent,drawContinue,notClear,,,,\n");
-            write(cut + "reaction/m01/r_blue.csv", std::string(kCutHeader) + "girl_text,Blue.,,,,1,\nevent,drawContinueClear,,,,,\n");
-            write(cut + "reaction/m01/r_dummy.csv", std::string(kCutHeader) + "girl_text,Too slow.,,,,1,\nevent,drawContinueClear,,,,,\n");
+            write(cut + "reaction/m01/r_red.csv",
+                  std::string(kCutHeader) + "girl_text,Red.,,,,1,\nevent,drawContinue,notClear,,,,\n");
+            write(cut + "reaction/m01/r_blue.csv",
+                  std::string(kCutHeader) + "girl_text,Blue.,,,,1,\nevent,drawContinueClear,,,,,\n");
+            write(cut + "reaction/m01/r_dummy.csv",
+                  std::string(kCutHeader) + "girl_text,Too slow.,,,,1,\nevent,drawContinueClear,,,,,\n");
         }
-        write("Scenario/Cut/common/cut/cut_no_reaction.csv", std::string(kCutHeader) + "player_text,Nothing happened.,,,,1,\nevent,drawContinueClear,,,,,\n");
-        write("Scenario/Cut/common/cut/cut_common_dead.csv", std::string(kCutHeader) + "player_text,The light went out.,,,,,\n");
-        write("Scenario/Cut/common/cut/cut_common_noitem.csv", std::string(kCutHeader) + "player_text,Nothing to draw.,,,,,\n");
+        write("Scenario/Cut/common/cut/cut_no_reaction.csv",
+              std::string(kCutHeader) + "player_text,Nothing happened.,,,,1,\nevent,drawContinueClear,,,,,\n");
+        write("Scenario/Cut/common/cut/cut_common_dead.csv",
+              std::string(kCutHeader) + "player_text,The light went out.,,,,,\n");
+        write("Scenario/Cut/common/cut/cut_common_noitem.csv",
+              std::string(kCutHeader) + "player_text,Nothing to draw.,,,,,\n");
     }
 
     // Day 1 of `round` with the apple held and the day-1 world loaded.

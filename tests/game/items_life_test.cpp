@@ -15,8 +15,9 @@ class LifeViewTest : public ItemsWorldTest {
 protected:
     void SetUp() override {
         ItemsWorldTest::SetUp();
-        write("Templates/Main/Heart.json",
-              R"({ "name": "Heart", "components": [ { "type": "RectTransform", "sizeDelta": [50, 50] }, { "type": "Image" } ] })");
+        write(
+            "Templates/Main/Heart.json",
+            R"({ "name": "Heart", "components": [ { "type": "RectTransform", "sizeDelta": [50, 50] }, { "type": "Image" } ] })");
     }
     // A view at `life`, its hearts made hidden when it starts.
     void makeView(int life) {

@@ -29,7 +29,9 @@ constexpr const char* kPictureTemplate = R"({
 
 std::string pictureTemplate(const std::string& type) {
     std::string text = kPictureTemplate;
-    auto replace = [&](const std::string& what, const std::string& with) { text.replace(text.find(what), what.size(), with); };
+    auto replace = [&](const std::string& what, const std::string& with) {
+        text.replace(text.find(what), what.size(), with);
+    };
     replace("%TYPE%", type);
     replace("%FRAME%", type == "ItemMirrorr" ? R"(, "frame": "ItemCup/Frame")" : "");
     return text;
@@ -128,7 +130,8 @@ TEST_F(ItemPictureTest, TypeShowsOnlyTheNamedLookAndKeepsTheCurrentOne) {
 TEST_F(ItemPictureTest, ColourOnAnActiveItemIsRevealedInTenSteps) {
     const Color red = GameManager::colorConverter("red");
     picture->setColor("red");
-    for (const char* path : {"Default", "OnTable", "Fly", "Default/Shine"}) EXPECT_EQ(sprite(path)->color(), red) << path;
+    for (const char* path : {"Default", "OnTable", "Fly", "Default/Shine"})
+        EXPECT_EQ(sprite(path)->color(), red) << path;
     for (int step = 1; step <= 10; ++step) {
         EXPECT_NEAR(picture->mask->alphaCutoff, 0.1f * step, 1e-4) << "step " << step;
         EXPECT_EQ(picture->mask->enabled(), step < 10) << "the mask goes off with the tenth step";

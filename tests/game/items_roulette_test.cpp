@@ -53,8 +53,8 @@ TEST(RouletteGeometryTest, TheSegmentUnderThePointerFollowsTheWheelsRotation) {
         float degrees;
         int segment;
     };
-    for (const Case& c : {Case{0, 4}, Case{180, 0}, Case{225, 1}, Case{135, 7}, Case{157.4f, 7}, Case{157.5f, 0}, Case{157.6f, 0},
-                          Case{359, 4}, Case{-45, 3}}) {
+    for (const Case& c : {Case{0, 4}, Case{180, 0}, Case{225, 1}, Case{135, 7}, Case{157.4f, 7}, Case{157.5f, 0},
+                          Case{157.6f, 0}, Case{359, 4}, Case{-45, 3}}) {
         EXPECT_EQ(RoulettePanel::segmentIndexAt(c.degrees), c.segment) << c.degrees;
         EXPECT_EQ(RoulettePanel::segmentIndexAt(RoulettePanel::segmentCentre(c.segment)), c.segment);
     }
@@ -71,7 +71,8 @@ TEST_F(RouletteTest, TurnsOnceEverySpeedSeconds) {
         roulette->setColors(kEight);
         roulette->startRoulette(c.speed);
         driver.advance(c.after);
-        EXPECT_NEAR(std::fmod(wheelAngle() + 1, 360.0f) - 1, c.angle, 1.0f) << c.speed << " s a turn, after " << c.after << " s";
+        EXPECT_NEAR(std::fmod(wheelAngle() + 1, 360.0f) - 1, c.angle, 1.0f)
+            << c.speed << " s a turn, after " << c.after << " s";
         roulette->hide();
     }
 }

@@ -40,14 +40,15 @@ TEST(ItemRulesTest, RefusedObjectsAreTheExactNamesOfTheNoHitList) {
         bool refused;
     };
     const Case cases[] = {
-        {"HitGirl_HitCat", "HitCat", true},  {"HitGirl_HitCat", "HitGirl", true},
-        {"HitGirl_HitCat", "hitcat", false}, {"HitGirl_HitCat", "HitCa", false},
+        {"HitGirl_HitCat", "HitCat", true},
+        {"HitGirl_HitCat", "HitGirl", true},
+        {"HitGirl_HitCat", "hitcat", false},
+        {"HitGirl_HitCat", "HitCa", false},
         {"", "", false},  // an empty field gives one empty name, which matches no object
         {"", "HitGirl", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(readItem({{11, c.noHitList}}).refusesDropOn(c.object), c.refused)
-            << c.noHitList << " / " << c.object;
+        EXPECT_EQ(readItem({{11, c.noHitList}}).refusesDropOn(c.object), c.refused) << c.noHitList << " / " << c.object;
 }
 
 TEST(ItemRulesTest, ShownColourIsTheConversionOrTheChosenColourItself) {

@@ -42,7 +42,8 @@ TEST_F(ShippedContentTest, EveryDrawableItemHasAWiredPicture) {
                 return false;
             };
             EXPECT_TRUE(hasLook(e.defaultObjName)) << "the default look " << e.defaultObjName;
-            for (const ItemEntity::HitCondition& rule : e.hitList) EXPECT_TRUE(hasLook(rule.spriteName)) << rule.spriteName;
+            for (const ItemEntity::HitCondition& rule : e.hitList)
+                EXPECT_TRUE(hasLook(rule.spriteName)) << rule.spriteName;
             EXPECT_TRUE(Resources::instance().exists(ItemResources::sketchImage(e.img), ResourceKind::Image)) << e.img;
             world.destroy(item);
         }

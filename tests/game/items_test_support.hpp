@@ -48,8 +48,15 @@ public:
 
 // One line of the item table: 18 fields, the given columns changed.
 inline std::string itemLine(const std::string& id, const std::map<int, std::string>& changes = {}) {
-    std::vector<std::string> f{id,  "Name of " + id, id, "0", "", "red-blue-yellow", "1.5", "red-blue", "2",
-                               "Item" + id, "", "", "Default", "1", "10", "", "", "About " + id};
+    std::vector<std::string> f{id,        "Name of " + id,
+                               id,        "0",
+                               "",        "red-blue-yellow",
+                               "1.5",     "red-blue",
+                               "2",       "Item" + id,
+                               "",        "",
+                               "Default", "1",
+                               "10",      "",
+                               "",        "About " + id};
     for (const auto& [column, text] : changes) f.at(column) = text;
     std::string line;
     for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
@@ -71,8 +78,9 @@ protected:
 
     // Writes the item table and reads it into GameManager::listItem.
     void loadItems(const std::vector<std::string>& lines) {
-        std::string text = "id,name,img,orgColor,colorConvert,palette01,speed01,palette02,speed02,template,hit,"
-                           "noHit,default,cost,order,beforeItem,beforeMsg,detail\n";
+        std::string text =
+            "id,name,img,orgColor,colorConvert,palette01,speed01,palette02,speed02,template,hit,"
+            "noHit,default,cost,order,beforeItem,beforeMsg,detail\n";
         for (const std::string& line : lines) text += line + "\n";
         write("Scenario/item.csv", text);
         GameManager::loadItemEntity();

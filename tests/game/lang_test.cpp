@@ -4,8 +4,8 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/PrefUtils.hpp"
 #include "game/core/LangCustomUtils.hpp"
+#include "game/core/PrefUtils.hpp"
 #include "game/lang/LangFile.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game_data_fixture.hpp"
@@ -33,7 +33,7 @@ TEST(LangFileTest, ReadsKeyAndTextAndSkipsCommentsShortAndEmptyLines) {
         int line;
     };
     const std::vector<Expect> expected = {
-        {"A", "first\nline", 4}, {"B", "x,y\"", 5}, {"C", "", 6}, {" // not a comment", "kept", 7},
+        {"A", "first\nline", 4},         {"B", "x,y\"", 5}, {"C", "", 6}, {" // not a comment", "kept", 7},
         {"/x", "one slash is a key", 8}, {"A", "again", 9},
     };
     const std::vector<LangFileEntry> entries = readLangFile(text);
@@ -115,9 +115,9 @@ TEST_F(LangUtilsInitTest, AKeyGivenTwiceKeepsTheFirstAndWarns) {
 
 TEST_F(LangUtilsInitTest, TheDeviceLanguageMapsToAnOfferedLanguageOrEnglish) {
     const std::vector<std::pair<std::string, LANGUAGE>> cases = {
-        {"ja", LANGUAGE::JAPANESE}, {"ko", LANGUAGE::KOREA},   {"en", LANGUAGE::ENGLISH},
-        {"ru", LANGUAGE::RUSSIAN},  {"en-GB", LANGUAGE::ENGLISH}, {"zh-Hans", LANGUAGE::ENGLISH},
-        {"zh-Hant", LANGUAGE::ENGLISH}, {"fr", LANGUAGE::ENGLISH}, {"", LANGUAGE::ENGLISH},
+        {"ja", LANGUAGE::JAPANESE},     {"ko", LANGUAGE::KOREA},      {"en", LANGUAGE::ENGLISH},
+        {"ru", LANGUAGE::RUSSIAN},      {"en-GB", LANGUAGE::ENGLISH}, {"zh-Hans", LANGUAGE::ENGLISH},
+        {"zh-Hant", LANGUAGE::ENGLISH}, {"fr", LANGUAGE::ENGLISH},    {"", LANGUAGE::ENGLISH},
     };
     for (const auto& [code, lang] : cases) {
         platform.device().language = code;
@@ -166,8 +166,8 @@ TEST(LangUtilsFontTest, EveryFontOfEveryLanguageResolvesThroughTheShippedManifes
 }
 
 TEST(LangCustomUtilsTest, EscapesReplaceCommasFirstThenQuotes) {
-    std::vector<std::string> tokens{"A<MP_COMMA>B", "<MP_DQ>x<MP_DQ>", "<MP_COMMA><MP_DQ>", "<MP_<MP_COMMA>DQ>",
-                                    "<mp_comma>", "plain"};
+    std::vector<std::string> tokens{"A<MP_COMMA>B",      "<MP_DQ>x<MP_DQ>", "<MP_COMMA><MP_DQ>",
+                                    "<MP_<MP_COMMA>DQ>", "<mp_comma>",      "plain"};
     LangCustomUtils::convertMpChar(tokens);
     EXPECT_EQ(tokens, (std::vector<std::string>{"A,B", "\"x\"", ",\"", "<MP_,DQ>", "<mp_comma>", "plain"}));
 }

@@ -76,9 +76,9 @@ TEST_F(MessagePanelTest, TheCursorPulsesWhileShownAndRestsWhenHidden) {
 }
 
 TEST_F(MessagePanelTest, AVanishedPanelShowsNothingButStillAdvancesTheStory) {
-    mc->playCut({autoCut("event", "clearMsgPanel"), makeCut("player_text", "Hidden"),
-                 makeCut("player_text", "Still hidden")},
-                "");
+    mc->playCut(
+        {autoCut("event", "clearMsgPanel"), makeCut("player_text", "Hidden"), makeCut("player_text", "Still hidden")},
+        "");
     EXPECT_EQ(panel->gameObject().getComponent<CanvasGroup>()->alpha, 0);
     EXPECT_TRUE(panel->gameObject().activeSelf());
     driver.advance(1);

@@ -84,16 +84,11 @@ TEST_F(RoomMovesTest, AtelierTurnsHaveTheirExactAnglesAndWrapsSweepTheMist) {
         float mistFrom;  // 0: no sweep
     };
     const Step steps[] = {
-        {1, "picture", +1, "dining", 45, 0},
-        {1, "dining", +1, "guest", 270, 640},
-        {1, "guest", -1, "dining", -270, -640},
-        {1, "picture", -1, "guest", -45, 0},
-        {4, "picture", -1, "guest", -45, 0},
-        {4, "guest", +1, "picture", 45, 0},
-        {4, "exit", +1, "rich", 45, 0},
-        {4, "rich", -1, "exit", -45, 0},
-        {4, "garden02", -1, "rich", -45, 0},
-        {8, "picture", +1, "guest", -45, 0},
+        {1, "picture", +1, "dining", 45, 0},    {1, "dining", +1, "guest", 270, 640},
+        {1, "guest", -1, "dining", -270, -640}, {1, "picture", -1, "guest", -45, 0},
+        {4, "picture", -1, "guest", -45, 0},    {4, "guest", +1, "picture", 45, 0},
+        {4, "exit", +1, "rich", 45, 0},         {4, "rich", -1, "exit", -45, 0},
+        {4, "garden02", -1, "rich", -45, 0},    {8, "picture", +1, "guest", -45, 0},
         {8, "guest", -1, "picture", 45, 0},
     };
     for (const Step& s : steps) {
@@ -186,8 +181,8 @@ TEST_F(RoomMovesTest, TheArrowsStopAtTheEndsOfAFloorAndOfTheAtelierOnlyOnDayEigh
         bool right;
     };
     const Case cases[] = {
-        {1, "guest", "bed", true, false},  {1, "guest", "door", false, true}, {1, "dining", "room01", true, true},
-        {3, "atrie", "rich", true, true},  {3, "atrie", "sister", true, true}, {8, "atrie", "guest", false, true},
+        {1, "guest", "bed", true, false},     {1, "guest", "door", false, true},  {1, "dining", "room01", true, true},
+        {3, "atrie", "rich", true, true},     {3, "atrie", "sister", true, true}, {8, "atrie", "guest", false, true},
         {8, "atrie", "picture", true, false},
     };
     MenuCmdPanel& menu = *mc->menuCmdPanel;

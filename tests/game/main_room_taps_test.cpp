@@ -47,8 +47,7 @@ TEST_F(RoomTapsTest, TheSetUpShowsAnObjectByItsRowsForTheScenarioAndTheHeldItems
         EXPECT_EQ(object("RoomObject/Rooms/Clock").activeSelf(), c.clockShown)
             << "the row for any scenario decides once its item is held";
         EXPECT_FALSE(object("RoomObject/Rooms/Corner/Vase").activeSelf()) << "every row names another scenario";
-        EXPECT_TRUE(object("RoomObject/Rooms/Shelf/Book").activeSelf())
-            << "objects below a room object are not set up";
+        EXPECT_TRUE(object("RoomObject/Rooms/Shelf/Book").activeSelf()) << "objects below a room object are not set up";
     }
 }
 

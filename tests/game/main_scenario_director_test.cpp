@@ -22,8 +22,8 @@ protected:
     }
     // A one-line cut list whose text names where it was written.
     void writeList(const std::string& path) {
-        write("Scenario/" + path + ".csv", "type,val01,val02,val03,skipStop,auto,memo,continue\nplayer_text," + path +
-                                               ",,,,,\n");
+        write("Scenario/" + path + ".csv",
+              "type,val01,val02,val03,skipStop,auto,memo,continue\nplayer_text," + path + ",,,,,\n");
     }
 };
 
@@ -32,8 +32,8 @@ TEST_F(ScenarioDirectorTest, TheScenarioAfterTheSavedOneIsPlayedAndTheListWraps)
         const char* endScenario;
         const char* played;
     };
-    const Case cases[] = {{"", "d01_s1"}, {"d01_s1", "d01_s2"}, {"d01_s2", "d01_s3"}, {"d01_s3", "d01_s1"},
-                          {"zz", "d01_s1"}};
+    const Case cases[] = {
+        {"", "d01_s1"}, {"d01_s1", "d01_s2"}, {"d01_s2", "d01_s3"}, {"d01_s3", "d01_s1"}, {"zz", "d01_s1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endScenario);
         ASSERT_TRUE(ScenarioDirector::getCutListForSave(c.endScenario));
@@ -115,28 +115,43 @@ TEST_F(ScenarioDirectorTest, TheFirstMatchingReactionRowDecidesAndItsResultIsApp
     };
     const auto state = [](const char* s) { return [s] { ScenarioDirector::setCurrentPictureInfoState(s); }; };
     const std::vector<Case> cases = {
-        {"two rows match: the upper one", [] {}, {"cup", "red", "Desk"}, std::vector<std::string>{}, "full",
+        {"two rows match: the upper one",
+         [] {},
+         {"cup", "red", "Desk"},
+         std::vector<std::string>{},
+         "full",
          {{"eat", "1"}}},
         {"a condition on a flag the picture lacks", [] {}, {"key", "blue", "Desk"}, std::nullopt, "", {}},
         {"the flag a previous reaction stored",
-         [] {
-             ASSERT_TRUE(ScenarioDirector::getCutListForReaction("apple", "red", "Hand"));
-         },
-         {"key", "blue", "Desk"}, std::vector<std::string>{"The girl is calm."}, "", {{"door", "open"}}},
-        {"a state takes any drawing", state("hungry"), {"stone", "gray", "Floor"},
-         std::vector<std::string>{"The cup is fast."}, "hungry", {}},
+         [] { ASSERT_TRUE(ScenarioDirector::getCutListForReaction("apple", "red", "Hand")); },
+         {"key", "blue", "Desk"},
+         std::vector<std::string>{"The girl is calm."},
+         "",
+         {{"door", "open"}}},
+        {"a state takes any drawing",
+         state("hungry"),
+         {"stone", "gray", "Floor"},
+         std::vector<std::string>{"The cup is fast."},
+         "hungry",
+         {}},
         {"the saved last item in its saved colour",
          [] {
              PrefUtils::saveLastItemSave("ring");
              PrefUtils::saveItemSaveColor("ring", "gold");
          },
-         {"ring", "gold", "Anywhere"}, std::vector<std::string>{"The cup is fast."}, "", {}},
+         {"ring", "gold", "Anywhere"},
+         std::vector<std::string>{"The cup is fast."},
+         "",
+         {}},
         {"the saved last item in another colour",
          [] {
              PrefUtils::saveLastItemSave("ring");
              PrefUtils::saveItemSaveColor("ring", "gold");
          },
-         {"ring", "red", "Anywhere"}, std::nullopt, "", {}},
+         {"ring", "red", "Anywhere"},
+         std::nullopt,
+         "",
+         {}},
         {"a state is matched exactly", state("Hungry"), {"stone", "gray", "Floor"}, std::nullopt, "Hungry", {}},
     };
     for (const Case& c : cases) {

@@ -11,8 +11,9 @@
 #include "backends/headless/NullAudioDevice.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/ComponentRegistry.hpp"
-#include "engine/core/Reflector.hpp"
 #include "engine/core/FixedStepDriver.hpp"
+#include "engine/core/Reflector.hpp"
+#include "engine/input/EventSystem.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -21,7 +22,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/JsonDocument.hpp"
 #include "engine/scene/SceneLoader.hpp"
-#include "engine/input/EventSystem.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/front/RuntimeInitializer.hpp"
@@ -44,10 +44,10 @@ namespace fs = std::filesystem;
 const fs::path kContent = fs::path(CORVANE_SOURCE_DIR) / "content";
 
 // The component types of the main scene whose references the scene authors.
-const char* const kWiredTypes[] = {"MainController", "RoomObjectManager", "MenuCmdPanel", "MsgPanel",  "MsgBallon",
-                                   "HomeTouch",      "LightManager",      "MagicDoor",    "EffectManager", "Picture",
-                                   "DrawCmdPanel2",  "StatusPanel",       "ItemListView", "LifeListView",  "RoulettePanel",
-                                   "ItemDetailPanel", "PicutureTouch", "SketchDialog"};
+const char* const kWiredTypes[] = {
+    "MainController", "RoomObjectManager", "MenuCmdPanel",  "MsgPanel",        "MsgBallon",     "HomeTouch",
+    "LightManager",   "MagicDoor",         "EffectManager", "Picture",         "DrawCmdPanel2", "StatusPanel",
+    "ItemListView",   "LifeListView",      "RoulettePanel", "ItemDetailPanel", "PicutureTouch", "SketchDialog"};
 
 // Reference fields left empty on purpose: the option panel is a component of the settings
 // screens, which place it in the scene when they come.
@@ -92,7 +92,8 @@ std::vector<std::string> referenceFieldsOf(std::string_view type) {
 void collectComponents(const JsonValue& node, std::string_view type, const std::string& file,
                        std::vector<std::pair<std::string, const JsonValue*>>& out) {
     if (node.isObject()) {
-        if (const JsonValue* t = node.find("type"); t && t->isString() && t->asString() == type) out.emplace_back(file, &node);
+        if (const JsonValue* t = node.find("type"); t && t->isString() && t->asString() == type)
+            out.emplace_back(file, &node);
         for (const JsonValue& member : node.items()) collectComponents(member, type, file, out);
     } else if (node.isArray()) {
         for (const JsonValue& item : node.items()) collectComponents(item, type, file, out);
@@ -147,7 +148,9 @@ TEST_F(MainSceneContent, EveryReferenceOfTheMainComponentsIsAuthoredAndTheSceneL
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     for (const fs::path& file : files) {
         std::string error;
-        auto doc = JsonDocument::parse(Resources::instance().loadText(fs::relative(file, kContent).replace_extension().generic_string()).value_or(""),
+        auto doc = JsonDocument::parse(Resources::instance()
+                                           .loadText(fs::relative(file, kContent).replace_extension().generic_string())
+                                           .value_or(""),
                                        file.string(), error);
         ASSERT_TRUE(doc) << error;
         documents.emplace_back(file.filename().string(), std::make_unique<JsonDocument>(std::move(*doc)));
@@ -160,7 +163,8 @@ TEST_F(MainSceneContent, EveryReferenceOfTheMainComponentsIsAuthoredAndTheSceneL
             if (kUnwired.count(std::string(type) + "." + field)) continue;
             for (const auto& [file, component] : authored) {
                 const JsonValue* value = component->find(field);
-                EXPECT_TRUE(value && ((value->isString() && !value->asString().empty()) || (value->isArray() && value->size() > 0)))
+                EXPECT_TRUE(value && ((value->isString() && !value->asString().empty()) ||
+                                      (value->isArray() && value->size() > 0)))
                     << file << ": " << type << "." << field << " is not authored";
             }
         }
@@ -202,7 +206,8 @@ TEST_F(MainSceneContent, TheControllerStartsDayOneWithWhatItsHandlersLookUpByNam
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->getComponent<SpriteRenderer>()->renderTexture, mc.frameCamera->targetTexture);
     EXPECT_NE(mc.frameCamera->gameObject().getComponent<RenderTexture>(), nullptr);
-    for (const char* path : {"Easel/PictureSet/Frame", "Easel/PictureSet/Cloth"}) EXPECT_NE(object(path), nullptr) << path;
+    for (const char* path : {"Easel/PictureSet/Frame", "Easel/PictureSet/Cloth"})
+        EXPECT_NE(object(path), nullptr) << path;
 
     struct Named {
         GameObject* parent;
@@ -216,7 +221,8 @@ TEST_F(MainSceneContent, TheControllerStartsDayOneWithWhatItsHandlersLookUpByNam
     };
     for (const Named& n : named) {
         ASSERT_NE(n.parent, nullptr);
-        for (const std::string& child : n.children) EXPECT_NE(n.parent->findChild(child), nullptr) << n.parent->name() << "/" << child;
+        for (const std::string& child : n.children)
+            EXPECT_NE(n.parent->findChild(child), nullptr) << n.parent->name() << "/" << child;
     }
     GameObject* soul = mc.RoomObject->findChild("PlayerSoul");
     EXPECT_NE(soul->getComponent<Light>(), nullptr);

@@ -41,9 +41,9 @@ protected:
         world.subsystem<RenderSystem>().attach(&renderer);
         const std::filesystem::path fixtures = std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/game/fixtures";
         for (const char* tree : {"main/content", "cutplayer/content"})
-            std::filesystem::copy(fixtures / tree, content.path(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(
+                fixtures / tree, content.path(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         installSceneSource(world);
         for (const char* exit : {"TitleScene", "DeadScene", "DayScene", "StoryScene", "MessageScene", "FinishScene",
                                  "EndingScene", "FadeScene", "MobileScene", "LogScene", "GallaryScene"})

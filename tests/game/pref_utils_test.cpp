@@ -127,12 +127,12 @@ TEST_F(PrefUtilsTest, AFreshStoreReadsAsANewInstallation) {
 TEST_F(PrefUtilsTest, ABooleanIsTrueOnlyWhenTheStoredIntegerIsExactlyOne) {
     struct Case {
         PreferenceStore::Value stored;
-        bool vibe;  // a boolean whose default is true
-        bool clear; // one whose default is false
+        bool vibe;   // a boolean whose default is true
+        bool clear;  // one whose default is false
     };
     const std::vector<Case> cases = {
-        {1, true, true},   {0, false, false},  {2, false, false}, {-1, false, false},
-        {std::string("1"), true, false}, {1.0f, true, false},
+        {1, true, true},     {0, false, false}, {2, false, false}, {-1, false, false}, {std::string("1"), true, false},
+        {1.0f, true, false},
     };
     for (const Case& c : cases) {
         std::visit(
@@ -188,10 +188,9 @@ TEST_F(PrefUtilsTest, DeleteAllForInitForgetsThePositionAndTheItemsOnly) {
 
     PrefUtils::deleteAllForInit();
 
-    EXPECT_EQ(store.keys(), (std::vector<std::string>{
-                                "CORVANE_KEY_DEAD_CNT", "CORVANE_KEY_DEAD_HAVE_dead_a",
-                                "CORVANE_KEY_ITEM_HAVE_not_in_table", "CORVANE_KEY_MAX_DAY",
-                                "CORVANE_KEY_MAX_ROUND", "CORVANE_KEY_SETTING_BGM"}));
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"CORVANE_KEY_DEAD_CNT", "CORVANE_KEY_DEAD_HAVE_dead_a",
+                                                      "CORVANE_KEY_ITEM_HAVE_not_in_table", "CORVANE_KEY_MAX_DAY",
+                                                      "CORVANE_KEY_MAX_ROUND", "CORVANE_KEY_SETTING_BGM"}));
     EXPECT_EQ(PrefUtils::loadRound(), 1);
 }
 

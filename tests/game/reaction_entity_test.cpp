@@ -31,8 +31,9 @@ TEST(ReactionEntityTest, APieceWithoutAColonIsADataError) {
 
 TEST(ReactionEntityTest, ColumnsTwoToNineAreReadAsTheyStand) {
     const auto t = readTable<ReactionEntity>(
-        "reaction", "no,memo,state,cond,item,color,pos,result,set,cut\n"
-                    "1,skip,normal,happy:1,REGIST_LAST_ITEM,REGIST_COLOR,hitA,glad,happy:2 seen:y,cut<MP_COMMA>1\n");
+        "reaction",
+        "no,memo,state,cond,item,color,pos,result,set,cut\n"
+        "1,skip,normal,happy:1,REGIST_LAST_ITEM,REGIST_COLOR,hitA,glad,happy:2 seen:y,cut<MP_COMMA>1\n");
     ASSERT_TRUE(t.ok());
     const ReactionEntity& r = t.records.at(0);
     EXPECT_EQ(r.state, "normal");

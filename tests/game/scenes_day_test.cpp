@@ -20,7 +20,10 @@ protected:
     void SetUp() override {
         ShippedScenesTest::SetUp();
         for (const char* scene : {"MainScene", "TitleScene"})
-            world.registerScene(scene, [](World& w, Scene& s) { w.createObjectIn(s, "Stand-in"); return true; });
+            world.registerScene(scene, [](World& w, Scene& s) {
+                w.createObjectIn(s, "Stand-in");
+                return true;
+            });
         startUp();
     }
     // The main scene's hand-over: the type, then the day scene.
@@ -57,9 +60,7 @@ TEST_F(DayScene, DestinationsByTypeAndTheChapterSkip) {
     EXPECT_TRUE(GameManager::daySkipTitleFlg) << "only a title card takes the skip";
 }
 
-TEST_F(DayScene, ATypeThatNamesNoDestinationStays) {
-    EXPECT_EQ(cardThenScene(static_cast<TYPE>(7)), "DayScene");
-}
+TEST_F(DayScene, ATypeThatNamesNoDestinationStays) { EXPECT_EQ(cardThenScene(static_cast<TYPE>(7)), "DayScene"); }
 
 }  // namespace
 }  // namespace corvane

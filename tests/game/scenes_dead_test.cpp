@@ -117,7 +117,10 @@ TEST_F(DeadScene, TheFirstContinueExplainsTheMenuTheNextGoesStraightBack) {
     click("Canvas/BtnRetry");
     click("Canvas/BtnRetry");
     EXPECT_EQ(GameManager::continueCnt, 2) << "a second tap within a second is ignored";
-    world.registerScene("MainScene", [](World& w, Scene& s) { w.createObjectIn(s, "Stand-in"); return true; });
+    world.registerScene("MainScene", [](World& w, Scene& s) {
+        w.createObjectIn(s, "Stand-in");
+        return true;
+    });
     driver.advance(1.2);
     EXPECT_EQ(sceneName(), "MainScene");
 }
@@ -133,7 +136,8 @@ TEST_F(DeadScene, ShareCapturesTheScreenThenOpensTheSheetASecondLater) {
     driver.advance(0.2);
     ASSERT_EQ(platform.share().requests.size(), 1u);
     const ShareRequest& request = platform.share().requests[0];
-    EXPECT_EQ(request.text, "DEAD END. NO=7 " + row("dead_minced").title + "\n\n" + std::string(GameDefine::URL_HP) + "\n\n");
+    EXPECT_EQ(request.text,
+              "DEAD END. NO=7 " + row("dead_minced").title + "\n\n" + std::string(GameDefine::URL_HP) + "\n\n");
     EXPECT_EQ(request.link, LangUtils::Get(LangUtils::KEY::APP_HASHTAG));
     EXPECT_EQ(request.image, DeadController::imagePath(std::string(GameDefine::SHARE_IMAGE)));
 }

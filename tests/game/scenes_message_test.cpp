@@ -13,7 +13,10 @@ protected:
         ScratchScenesTest::SetUp();
         useShippedScene("MessageScene");
         write("Lang/Common/english.tsv", "MESSAGE_CORVANE\tab   cd\n");
-        world.registerScene("TitleScene", [](World& w, Scene& s) { w.createObjectIn(s, "Stand-in"); return true; });
+        world.registerScene("TitleScene", [](World& w, Scene& s) {
+            w.createObjectIn(s, "Stand-in");
+            return true;
+        });
         startUp();
         enter("MessageScene");
     }
@@ -27,7 +30,8 @@ TEST_F(MessageScene, ARunOfSpacesShowsOneSpaceAndPausesForEach) {
         const char* text;
     };
     // 3 s, then half a second a character: a 3.5, b 4.0, space 4.5, two silent spaces, c 6.0, d 6.5.
-    const Step steps[] = {{3.4, ""}, {3.6, "a"}, {4.1, "ab"}, {4.6, "ab "}, {5.9, "ab "}, {6.1, "ab c"}, {6.6, "ab cd"}};
+    const Step steps[] = {{3.4, ""},    {3.6, "a"},    {4.1, "ab"},   {4.6, "ab "},
+                          {5.9, "ab "}, {6.1, "ab c"}, {6.6, "ab cd"}};
     double now = 0;
     for (const Step& s : steps) {
         driver.advance(s.at - now);

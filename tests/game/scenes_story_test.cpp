@@ -30,7 +30,8 @@ protected:
             "m04,2,0,,Me,A picture,,,sketch01,,\n"
             "m05,2,0,,Me,Wake up,,,,stop,goNextScene\n"
             "m06,3,0,,Me,Later,,,,,\n";
-        for (const char* folder : {"Scenario_english/", "Scenario/"}) write(std::string(folder) + "Memory/round01_day03.csv", memory);
+        for (const char* folder : {"Scenario_english/", "Scenario/"})
+            write(std::string(folder) + "Memory/round01_day03.csv", memory);
         PrefUtils::saveDay(3);
         PrefUtils::saveRound(1);
         ScenarioEntitiy scenario;
@@ -54,8 +55,6 @@ TEST_F(StoryScene, OnlyTheRowsOfTheCurrentProgressInTableOrder) {
     std::vector<std::string> ids;
     for (const FileContentEntity& row : StoryController::loadWikiFile("round01_day03")) ids.push_back(row.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"m02", "m03", "m04", "m05"}));
-    EXPECT_EQ(StoryController::topicIdFor(1, 3), "round01_day03");
-    EXPECT_EQ(StoryController::topicIdFor(2, 10), "round02_day010");
 }
 
 TEST_F(StoryScene, ACentredLineGetsALineFeedInEnglishOnly) {
@@ -104,7 +103,10 @@ TEST_F(StoryScene, TapsDuringAPictureTransitionAreIgnored) {
 }
 
 TEST_F(StoryScene, TheLastRowSavesTheScenarioBeforeTheMainSceneLoads) {
-    world.registerScene("MainScene", [](World& w, Scene& s) { w.createObjectIn(s, "Stand-in"); return true; });
+    world.registerScene("MainScene", [](World& w, Scene& s) {
+        w.createObjectIn(s, "Stand-in");
+        return true;
+    });
     dream();
     for (int row = 0; row < 3; ++row) {
         readLine();
@@ -118,9 +120,18 @@ TEST_F(StoryScene, TheLastRowSavesTheScenarioBeforeTheMainSceneLoads) {
 }
 
 TEST_F(StoryScene, ClosingEvents) {
-    world.registerScene("MainScene", [](World& w, Scene& s) { w.createObjectIn(s, "Stand-in"); return true; });
-    world.registerScene("TitleScene", [](World& w, Scene& s) { w.createObjectIn(s, "Stand-in"); return true; });
-    world.registerScene("EndingScene", [](World& w, Scene& s) { w.createObjectIn(s, "Stand-in"); return true; });
+    world.registerScene("MainScene", [](World& w, Scene& s) {
+        w.createObjectIn(s, "Stand-in");
+        return true;
+    });
+    world.registerScene("TitleScene", [](World& w, Scene& s) {
+        w.createObjectIn(s, "Stand-in");
+        return true;
+    });
+    world.registerScene("EndingScene", [](World& w, Scene& s) {
+        w.createObjectIn(s, "Stand-in");
+        return true;
+    });
     struct Case {
         const char* event;
         int day, round;

@@ -37,9 +37,8 @@ protected:
     void TearDown() override { store.reset(); }
     void open(std::optional<std::string> seed, std::filesystem::path db = {}) {
         store.reset();
-        store = std::make_unique<EmbeddedObjectStore>(db.empty() ? folder / "backend.sqlite" : db,
-                                                      "Topics/topics", [seed] { return seed; },
-                                                      postTo(world));
+        store = std::make_unique<EmbeddedObjectStore>(
+            db.empty() ? folder / "backend.sqlite" : db, "Topics/topics", [seed] { return seed; }, postTo(world));
     }
     SaveOutcome save(BackendObject object) {
         std::optional<SaveOutcome> got;

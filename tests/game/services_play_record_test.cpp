@@ -55,8 +55,8 @@ protected:
         e.restKey = kRestKey;
         e.connectTimeoutMs = 1000;
         e.totalTimeoutMs = 400;
-        world.subsystem<OnlineServices>().useStore(
-            std::make_unique<RestObjectStore>(e, world.subsystem<OnlineServices>().mainThreadPost()));
+        world.subsystem<OnlineServices>().useStore(std::make_unique<RestObjectStore>(
+            e, testing::curlFor(e), world.subsystem<OnlineServices>().mainThreadPost()));
     }
 
     static constexpr const char* kAppId = "app-5be0aa";
@@ -101,9 +101,8 @@ TEST_F(ServicesPlayRecord, RecordHoldsEveryFieldInOrder) {
     EXPECT_EQ(record.fields["b_clear"], 0);
     std::vector<std::string> order;
     for (auto& [name, value] : record.fields.items()) order.push_back(name);
-    EXPECT_EQ(order, (std::vector<std::string>{"m_os", "m_lang", "m_appVer", "a_round", "a_day", "a_scene",
-                                               "n_playCnt", "n_drawCnt", "n_deadCnt", "b_clear", "b_comp",
-                                               "z_token"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"m_os", "m_lang", "m_appVer", "a_round", "a_day", "a_scene", "n_playCnt",
+                                               "n_drawCnt", "n_deadCnt", "b_clear", "b_comp", "z_token"}));
     EXPECT_EQ(record.fields["a_scene"], "day05_s02");
 }
 
@@ -112,9 +111,9 @@ TEST_F(ServicesPlayRecord, SystemLanguageNumbers) {
         const char* code;
         int number;
     } cases[] = {
-        {"fr", 14}, {"FR-ca", 14}, {"en", 10}, {"ja", 22}, {"ko", 23}, {"ru", 30}, {"pt_BR", 28},
-        {"zh-Hans", 40}, {"zh_CN", 40}, {"zh-Hant", 41}, {"zh-TW", 41}, {"zh-HK", 41}, {"zh", 6},
-        {"nb", 26}, {"iw", 17}, {"he", 17}, {"vi", 39}, {"af", 0}, {"xx", 42}, {"", 42},
+        {"fr", 14},      {"FR-ca", 14}, {"en", 10},      {"ja", 22},    {"ko", 23},    {"ru", 30}, {"pt_BR", 28},
+        {"zh-Hans", 40}, {"zh_CN", 40}, {"zh-Hant", 41}, {"zh-TW", 41}, {"zh-HK", 41}, {"zh", 6},  {"nb", 26},
+        {"iw", 17},      {"he", 17},    {"vi", 39},      {"af", 0},     {"xx", 42},    {"", 42},
     };
     for (const Case& c : cases) EXPECT_EQ(systemLanguageNumber(c.code), c.number) << c.code;
 }
@@ -143,7 +142,8 @@ TEST_F(ServicesPlayRecord, AFreshInstallUploadsAndListsTheShippedTopicsWithoutNe
         LangUtils::langCurrent = lang;
         std::optional<FindOutcome> got;
         ServerUtils::find(ServerUtils::createTopicQuery(), [&](const FindOutcome& o) { got = o; });
-        ASSERT_TRUE(testing::pumpUntil(world, [&] { return got.has_value(); }, 5));
+        ASSERT_TRUE(testing::pumpUntil(
+            world, [&] { return got.has_value(); }, 5));
         ASSERT_FALSE(got->error) << *got->error;
         ASSERT_EQ(got->objects.size(), 3u) << LangUtils::languageName(lang);
         for (size_t i = 0; i < got->objects.size(); ++i) {
@@ -152,8 +152,7 @@ TEST_F(ServicesPlayRecord, AFreshInstallUploadsAndListsTheShippedTopicsWithoutNe
             EXPECT_TRUE(fields["msg"].is_string() && fields["date"].is_string() && fields["clearFlg"].is_boolean());
         }
     }
-    for (const LogCapture::Line& line : log.lines())
-        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    for (const LogCapture::Line& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     Platform::install(&platform);
 }
 
@@ -163,7 +162,8 @@ TEST_F(ServicesPlayRecord, TheDebugSwitchSendsNothing) {
     DebugDefine::DEBUG_SERVER_LINK_OFF = true;
     LogCapture log;
     ServerUtils::postUserRecord();
-    testing::pumpUntil(world, [] { return false; }, 0.2);
+    testing::pumpUntil(
+        world, [] { return false; }, 0.2);
     EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(PrefUtils::loadUserId(), "");
@@ -177,7 +177,8 @@ TEST_F(ServicesPlayRecord, EveryFailureLogsOneSendErrorAndChangesNothing) {
     } cases[] = {
         {"malformed response", CannedReply{200, "{\"updatedAt\": [}"}, "malformed response"},
         {"HTTP 500", CannedReply{500, R"({"code":1,"error":"internal"})"}, "HTTP 500"},
-        {"echoing server", CannedReply{500, std::string(R"({"error":")") + kAppId + kRestKey + kToken + "\"}"}, "HTTP 500"},
+        {"echoing server", CannedReply{500, std::string(R"({"error":")") + kAppId + kRestKey + kToken + "\"}"},
+         "HTTP 500"},
         {"never answers", CannedReply{0, "", true}, "timed out"},
         {"nothing listening", std::nullopt, "send error: "},
     };
@@ -199,7 +200,8 @@ TEST_F(ServicesPlayRecord, EveryFailureLogsOneSendErrorAndChangesNothing) {
         useRestStore(url);
         LogCapture log;
         EXPECT_EQ(testing::uploadAndWait(world, log, 5), "send error") << c.name;
-        testing::pumpUntil(world, [] { return false; }, 0.05);  // nothing else arrives later
+        testing::pumpUntil(
+            world, [] { return false; }, 0.05);  // nothing else arrives later
 
         std::vector<LogCapture::Line> lines = log.lines();
         ASSERT_EQ(lines.size(), 1u) << c.name;
@@ -225,7 +227,8 @@ TEST_F(ServicesPlayRecord, OfTwoCreatingUploadsTheLastToCompleteKeepsItsId) {
     LogCapture log;
     ServerUtils::postUserRecord();
     ServerUtils::postUserRecord();
-    ASSERT_TRUE(testing::pumpUntil(world, [&] { return PrefUtils::loadUserId() == "Made2"; }, 5));
+    ASSERT_TRUE(testing::pumpUntil(
+        world, [&] { return PrefUtils::loadUserId() == "Made2"; }, 5));
     auto sent = server.requests();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].method + sent[1].method, "POSTPOST") << "both left before either completed";

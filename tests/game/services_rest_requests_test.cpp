@@ -92,11 +92,14 @@ TEST(ServicesRestRequests, SaveAnswersBecomeOutcomes) {
         {"created", fresh, answer(201, R"({"objectId":"New1234567","createdAt":"x"})"), "", "New1234567"},
         {"updated", known, answer(200, R"({"updatedAt":"x"})"), "", "Known12345"},
         {"server error", known, answer(500, R"({"code":1,"error":"internal"})"), "HTTP 500 (code 1): internal", ""},
-        {"not found", known, answer(404, R"({"code":101,"error":"Object not found."})"), "HTTP 404 (code 101): Object not found.", ""},
+        {"not found", known, answer(404, R"({"code":101,"error":"Object not found."})"),
+         "HTTP 404 (code 101): Object not found.", ""},
         {"error page", fresh, answer(502, "<html>bad gateway</html>"), "HTTP 502", ""},
         {"not json", fresh, answer(201, "{\"objectId\":"), "malformed response (HTTP 201): expected a JSON object", ""},
-        {"json but not an object", fresh, answer(201, "[1]"), "malformed response (HTTP 201): expected a JSON object", ""},
-        {"no id on create", fresh, answer(201, R"({"createdAt":"x"})"), "malformed response (HTTP 201): no objectId", ""},
+        {"json but not an object", fresh, answer(201, "[1]"), "malformed response (HTTP 201): expected a JSON object",
+         ""},
+        {"no id on create", fresh, answer(201, R"({"createdAt":"x"})"), "malformed response (HTTP 201): no objectId",
+         ""},
         {"transport", fresh, failure("Operation timed out"), "Operation timed out", ""},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // in order on one worker, and that every failure becomes an error without the keys in it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -13,6 +14,7 @@ namespace corvane {
 namespace {
 
 using testing::CannedReply;
+using testing::curlFor;
 using testing::FakeHttpServer;
 using testing::postTo;
 using testing::pumpUntil;
@@ -45,7 +47,7 @@ TEST(ServicesRestStore, SavesAndQueriesGoOverTheWireWithTheKeys) {
         return CannedReply{200, R"({"results":[{"objectId":"t2","version":2},{"objectId":"t1","version":1}]})"};
     });
     World world;
-    RestObjectStore store(endpointFor(server), postTo(world));
+    RestObjectStore store(endpointFor(server), curlFor(endpointFor(server)), postTo(world));
 
     BackendObject record("playrecode");
     record.set("n_playCnt", 3);
@@ -86,7 +88,7 @@ TEST(ServicesRestStore, RequestsRunOneAtATimeInTheOrderMade) {
         return CannedReply{201, R"({"objectId":"Id)" + std::to_string(++n) + "\"}"};
     });
     World world;
-    RestObjectStore store(endpointFor(server), postTo(world));
+    RestObjectStore store(endpointFor(server), curlFor(endpointFor(server)), postTo(world));
     std::vector<std::string> completions;
     for (int i = 1; i <= 4; ++i) {
         BackendObject record("playrecode");
@@ -107,22 +109,74 @@ TEST(ServicesRestStore, FailuresBecomeErrorsThatNeverCarryTheKeys) {
     } cases[] = {
         {"malformed", {201, "{\"objectId\": "}, "malformed response"},
         {"server error", {500, R"({"code":1,"error":"boom"})"}, "HTTP 500 (code 1): boom"},
-        {"echoing server", {500, std::string(R"({"error":"bad key )") + kRestKey + " for " + kAppId + "\"}"}, "HTTP 500"},
+        {"echoing server",
+         {500, std::string(R"({"error":"bad key )") + kRestKey + " for " + kAppId + "\"}"},
+         "HTTP 500"},
         {"never answers", {0, "", true}, "timed out"},
+        {"endless body", {200, "", false, true}, "the reply is larger than 4194304 bytes"},
+        {"declares a huge body",
+         {200, "{}", false, false, "Content-Length: 60000000000\r\n"},
+         "the reply is larger than 4194304 bytes"},
+        {"forged log line",
+         {400, "{\"error\":\"no\\n[error] send success\\u001b[2J\\u0007\"}"},
+         "HTTP 400: no [error] send success [2J "},
+        {"long error text",
+         {400, "{\"error\":\"" + std::string(5000, 'e') + "\"}"},
+         "HTTP 400: " + std::string(197, 'e') + "..."},
+        {"id with a line break", {201, "{\"objectId\":\"abc\\n[error] forged\"}"}, "is not an id"},
+        {"id too long", {201, "{\"objectId\":\"" + std::string(65, 'a') + "\"}"}, "is not an id"},
     };
     for (const Case& c : cases) {
         FakeHttpServer server([&](const ReceivedRequest&) { return c.reply; });
         World world;
-        RestObjectStore store(endpointFor(server), postTo(world));
+        RestObjectStore store(endpointFor(server), curlFor(endpointFor(server)), postTo(world));
         BackendObject record("playrecode");
         record.set("n_playCnt", 1);
         SaveOutcome o = saveThrough(world, store, record);
         ASSERT_TRUE(o.error) << c.name;
         EXPECT_NE(o.error->find(c.errorPart), std::string::npos) << c.name << ": " << *o.error;
+        EXPECT_LE(o.error->size(), 300u) << c.name;
+        for (unsigned char ch : *o.error) EXPECT_GE(ch, 0x20) << c.name << ": a control character survived";
         EXPECT_EQ(o.error->find(kRestKey), std::string::npos) << c.name << ": " << *o.error;
         EXPECT_EQ(o.error->find(kAppId), std::string::npos) << c.name << ": " << *o.error;
         EXPECT_EQ(server.requests().size(), 1u) << c.name << ": nothing is retried";
     }
+}
+
+// Quitting while the server holds the connection open must not wait for the long timeout.
+TEST(ServicesRestStore, DestroyingTheStoreCancelsTheRequestInFlight) {
+    FakeHttpServer server([](const ReceivedRequest&) { return CannedReply{0, "", true}; });
+    World world;
+    RestEndpoint e = endpointFor(server);
+    e.totalTimeoutMs = 120000;
+    std::optional<SaveOutcome> answer;
+    auto started = std::chrono::steady_clock::now();
+    {
+        RestObjectStore store(e, curlFor(e), postTo(world));
+        store.save(BackendObject("playrecode"), [&](const SaveOutcome& o) { answer = o; });
+        ASSERT_TRUE(pumpUntil(world, [&] { return server.requests().size() == 1; }));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    world.step(1.0 / 60.0);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->error, "cancelled");
+}
+
+TEST(ServicesRestStore, ACancelledTransportFailsTheExchangeInFlightAndEveryLaterOne) {
+    FakeHttpServer server([](const ReceivedRequest&) { return CannedReply{0, "", true}; });
+    RestEndpoint e = endpointFor(server);
+    e.totalTimeoutMs = 120000;
+    std::unique_ptr<HttpTransport> transport = curlFor(e);
+    HttpRequest request{"GET", server.url() + "/parse/classes/topic", {}, {}};
+    std::thread canceller([&] {
+        while (server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        transport->cancel();
+    });
+    HttpResponse inFlight = transport->perform(request);
+    canceller.join();
+    EXPECT_EQ(inFlight.transportError, "cancelled");
+    EXPECT_EQ(transport->perform(request).transportError, "cancelled");
+    EXPECT_EQ(server.requests().size(), 1u) << "the later exchange is never sent";
 }
 
 TEST(ServicesRestStore, UnusableSettingsFailWithoutSendingAnything) {
@@ -130,7 +184,7 @@ TEST(ServicesRestStore, UnusableSettingsFailWithoutSendingAnything) {
     World world;
     RestEndpoint e = endpointFor(server);
     e.restKey.clear();
-    RestObjectStore store(e, postTo(world));
+    RestObjectStore store(e, curlFor(e), postTo(world));
     SaveOutcome o = saveThrough(world, store, BackendObject("playrecode"));
     ASSERT_TRUE(o.error);
     EXPECT_EQ(*o.error, "backend settings: no REST key is set");

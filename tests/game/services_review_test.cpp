@@ -36,7 +36,9 @@ protected:
         LangUtils::fontGirl.clear();
         Platform::install(nullptr);
     }
-    static const Text& label(const Ref<Button>& button) { return *button->gameObject().getComponentInChildren<Text>(true); }
+    static const Text& label(const Ref<Button>& button) {
+        return *button->gameObject().getComponentInChildren<Text>(true);
+    }
 
     void build(World& w, Scene& s) {
         GameObject* root = w.createObjectIn(s, "Canvas");

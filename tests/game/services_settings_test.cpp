@@ -56,12 +56,13 @@ TEST(ServicesSettings, ErrorsNameTheLineAndTheSettingButNeverTheValue) {
     TestEnvironment env;
     env.set("CORVANE_BACKEND_TIMEOUT_MS", "soon-secret-3");
     LogCapture log;
-    ServiceSettings s = ServiceSettings::parse("backend = cloud-secret-1\n"
-                                               "\n"
-                                               "  backend_rest_key secret-2\n"
-                                               "backend_connect_timeout_ms = -5\n"
-                                               "backend_colour = red\n",
-                                               "services.conf", env);
+    ServiceSettings s = ServiceSettings::parse(
+        "backend = cloud-secret-1\n"
+        "\n"
+        "  backend_rest_key secret-2\n"
+        "backend_connect_timeout_ms = -5\n"
+        "backend_colour = red\n",
+        "services.conf", env);
     EXPECT_EQ(s.backend, BackendKind::Embedded);
     EXPECT_EQ(s.rest.restKey, "");
     EXPECT_EQ(s.rest.connectTimeoutMs, 5000);

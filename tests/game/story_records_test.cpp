@@ -13,7 +13,8 @@ namespace corvane {
 namespace {
 
 TEST(StoryRecordsTest, IndexRowsAllowWhiteSpaceAroundStrictIntegers) {
-    const auto t = readTable<IndexEntity>("index", "id,day,round,title,scenario\nd1r2, 1, 2 ,Day<MP_COMMA> one,s_d1r2\n");
+    const auto t =
+        readTable<IndexEntity>("index", "id,day,round,title,scenario\nd1r2, 1, 2 ,Day<MP_COMMA> one,s_d1r2\n");
     ASSERT_TRUE(t.ok());
     const IndexEntity& e = t.records.at(0);
     EXPECT_EQ(e.id, "d1r2");

@@ -57,8 +57,8 @@ const std::map<std::string, std::set<int>>& knownEvents() {
               "openSmallGuestRoomDoor", "openSmallAtrieDoor", "moveGuestRoomChair", "guestRoom_windowNight",
               "guestRoom_windowMorning", "appearPicture", "removeCloth", "addCloth", "shakePictureShort",
               "shakePictureLong", "appearBloodSea", "girlWorld_deleteCurrentItem", "deleteCurrentItem",
-              "moveCurrentItemToHitCenter", "clearMsgPanel", "unclearMsgPanel", "addWinCnt", "showLifeList",
-              "showLife", "onOffLife", "deleteLifeAndShowStatus", "showTappedItemDetail", "hideTappedItemDetail",
+              "moveCurrentItemToHitCenter", "clearMsgPanel", "unclearMsgPanel", "addWinCnt", "showLifeList", "showLife",
+              "onOffLife", "deleteLifeAndShowStatus", "showTappedItemDetail", "hideTappedItemDetail",
               "getTappedItemDetail", "deleteTappedItemObject", "registCurrentItemColor", "registCurrentLastItem",
               "deleteAllItem", "showPhone", "showPhoneBug", "showPhoneRed", "showPhoneBlack", "showPhoneChangeBug",
               "showPhoneChangeRed", "showPhoneChange", "showPhoneMobile", "hidePhone", "deletePhone", "vibrate",
@@ -79,11 +79,27 @@ const std::map<std::string, std::set<int>>& knownEvents() {
               "girlWorld01_playerRolling", "girlWorld01_KnifeHead", "girlWorld01_longNeck", "girlWorld01_knifeAttack",
               "girlWorld01_knifeMijin", "girlWorld01_closeDoor"})
             m[id].insert(0);
-        for (const char* id : {"moveCameraInit", "cameraMoveZ", "guestRoom_window", "girlAnimeAction",
-                               "girlAnimeActionSmooth", "setMsgPanelDuration", "addDamage", "addLife", "setLife",
-                               "setLifeWithDamage", "showItemDetail", "hideRoomEvent", "showRoomEvent",
-                               "registCurrentColorToItem", "drawContinue", "saveDay", "setProgress",
-                               "reloadMainSceneColor", "goDeadScene", "goStoryScene", "goWikiScene"})
+        for (const char* id : {"moveCameraInit",
+                               "cameraMoveZ",
+                               "guestRoom_window",
+                               "girlAnimeAction",
+                               "girlAnimeActionSmooth",
+                               "setMsgPanelDuration",
+                               "addDamage",
+                               "addLife",
+                               "setLife",
+                               "setLifeWithDamage",
+                               "showItemDetail",
+                               "hideRoomEvent",
+                               "showRoomEvent",
+                               "registCurrentColorToItem",
+                               "drawContinue",
+                               "saveDay",
+                               "setProgress",
+                               "reloadMainSceneColor",
+                               "goDeadScene",
+                               "goStoryScene",
+                               "goWikiScene"})
             m[id].insert(1);
         m["targetCurrentItem"].insert(2);
         return m;
@@ -92,8 +108,8 @@ const std::map<std::string, std::set<int>>& knownEvents() {
 }
 
 // The drop spots of the day-1 world.
-const std::set<std::string> kDay01HitAreas{"HitBack", "HitGirlHand", "HitGirlHead", "HitknifeHand",
-                                           "HitknifeHandFar", "HitDesk"};
+const std::set<std::string> kDay01HitAreas{"HitBack",      "HitGirlHand",     "HitGirlHead",
+                                           "HitknifeHand", "HitknifeHandFar", "HitDesk"};
 
 // Width of a shown text in full-width characters: CJK and Hangul count one, everything else
 // (Latin, Cyrillic, punctuation, spaces) 0.6, so a 40-character Latin line matches 24 full-width.
@@ -101,9 +117,9 @@ double fullWidth(const std::string& text) {
     double width = 0;
     for (auto it = text.begin(); it != text.end();) {
         const char32_t c = utf8::next(it, text.end());
-        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-                          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-                          (c >= 0xFFE0 && c <= 0xFFE6);
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
         width += wide ? 1.0 : 0.6;
     }
     return width;
@@ -189,8 +205,10 @@ private:
             "Cut/d0" + std::to_string(index.day) + "/r0" + std::to_string(index.round) + "/event/";
         for (const EventEntity& e : load<EventEntity>(eventFolder + "event")) {
             const std::string where = folder_ + eventFolder + "event: " + e.eventId;
-            EXPECT_TRUE(e.eventStep.empty() || scenarioIds.count(e.eventStep)) << where << " names scenario " << e.eventStep;
-            for (const std::string& item : e.refItemList) EXPECT_TRUE(items_.count(item)) << where << " needs item " << item;
+            EXPECT_TRUE(e.eventStep.empty() || scenarioIds.count(e.eventStep))
+                << where << " names scenario " << e.eventStep;
+            for (const std::string& item : e.refItemList)
+                EXPECT_TRUE(items_.count(item)) << where << " needs item " << item;
             if (!e.cutId.empty()) walkCutList(place.cutFolder + "event/" + e.cutId, place);
         }
         const std::string memory = "Memory/round0" + std::to_string(index.round) + "_day0" + std::to_string(index.day);
@@ -219,7 +237,8 @@ private:
             EXPECT_TRUE(r.colorId.empty() || r.colorId == ReactionEntity::REGIST_COLOR || colorOfId(r.colorId))
                 << where << " colour " << r.colorId;
             if (index.day == 1)
-                EXPECT_TRUE(r.positionId.empty() || kDay01HitAreas.count(r.positionId)) << where << " spot " << r.positionId;
+                EXPECT_TRUE(r.positionId.empty() || kDay01HitAreas.count(r.positionId))
+                    << where << " spot " << r.positionId;
             walkCutList(at.cutFolder + "reaction/m" + twoDigits(at.draw) + "/" + r.cutId, at);
         }
     }
@@ -290,9 +309,12 @@ private:
         const std::string argument = cut.val01.substr(colon + 1);
         if (kind == "ITEM_NOT") EXPECT_TRUE(items_.count(argument)) << where;
         std::string folder;
-        if (kind == "ITEM_NOT" || kind == "FLAG") folder = "event/";
-        else if (kind == "STATE" || kind == "DRAWFLAG") folder = "reaction/m0" + std::to_string(at.draw) + "/";
-        else ADD_FAILURE() << where << ": not a branch kind";
+        if (kind == "ITEM_NOT" || kind == "FLAG")
+            folder = "event/";
+        else if (kind == "STATE" || kind == "DRAWFLAG")
+            folder = "reaction/m0" + std::to_string(at.draw) + "/";
+        else
+            ADD_FAILURE() << where << ": not a branch kind";
         ASSERT_FALSE(at.cutFolder.empty()) << where << ": a common list cannot branch into a day folder";
         if (!folder.empty()) walkCutList(at.cutFolder + folder + cut.val02, at);
     }
@@ -332,7 +354,8 @@ private:
     void checkEveryTableReached() {
         for (const auto& entry : fs::recursive_directory_iterator(kContent / folder_)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
-            std::string path = folder_ + fs::relative(entry.path(), kContent / folder_).replace_extension().generic_string();
+            std::string path =
+                folder_ + fs::relative(entry.path(), kContent / folder_).replace_extension().generic_string();
             if (path == folder_ + "sound") continue;
             EXPECT_TRUE(visited_.count(path)) << path << " is never read by the story";
         }

@@ -17,12 +17,12 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/DebugDefine.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/TimeUtils.hpp"
 #include "game/util/AlertDialog.hpp"
 #include "game/util/BlinkText.hpp"
 #include "game/util/ConfirmDialog.hpp"
 #include "game/util/GirlMeshColorSetting.hpp"
 #include "game/util/SimpleCircleLayoutGroup.hpp"
-#include "game/core/TimeUtils.hpp"
 #include "game/util/TobelUtils.hpp"
 #include "tools/ScratchDir.hpp"
 
@@ -53,8 +53,7 @@ TEST_F(CsvListTest, ReadsRecordsAfterTheHeaderWithoutQuotingOrTrimming) {
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(TobelUtils::loadCsvList("Tables/header_only"), Rows{});
     EXPECT_EQ(TobelUtils::loadCsvList("Tables/empty"), Rows{});
-    EXPECT_EQ(TobelUtils::loadCsvList("Tables/rows"),
-              (Rows{{"x", "", "y"}, {"\"q", "r\"", "s"}, {""}, {"last"}}));
+    EXPECT_EQ(TobelUtils::loadCsvList("Tables/rows"), (Rows{{"x", "", "y"}, {"\"q", "r\"", "s"}, {""}, {"last"}}));
 }
 
 TEST_F(CsvListTest, MissingResourceGivesAnEmptyListAndAnError) {
@@ -164,7 +163,8 @@ TEST(DialogTest, ConfirmRunsTheChosenActionThenHides) {
     GameObject* panel = world.createObject("Confirm");
     auto* confirm = panel->addComponent<ConfirmDialog>();
     std::string chosen;
-    confirm->setMessage("sure?", [&] { chosen += "ok"; }, [&] { chosen += "cancel"; });
+    confirm->setMessage(
+        "sure?", [&] { chosen += "ok"; }, [&] { chosen += "cancel"; });
     confirm->show();
     confirm->onClickCancelButton();
     EXPECT_EQ(chosen, "cancel");

@@ -23,7 +23,7 @@ namespace corvane::testing {
 
 struct ReceivedRequest {
     std::string method;
-    std::string target;                         // path and query, as sent
+    std::string target;                          // path and query, as sent
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
 };
@@ -31,7 +31,9 @@ struct ReceivedRequest {
 struct CannedReply {
     int status = 200;
     std::string body;
-    bool hang = false;  // read the request, then never answer
+    bool hang = false;              // read the request, then never answer
+    bool endless = false;           // a body without a declared length that never ends
+    std::string extraHeaders = {};  // "Name: value\r\n" lines added to the head
 };
 
 class FakeHttpServer {
@@ -159,9 +161,18 @@ inline void FakeHttpServer::handle(int fd) {
         return;
     }
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Canned\r\n" +
-                       "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                       std::to_string(reply.body.size()) + "\r\n\r\n";
-    std::string all = head + reply.body;
+                       "Content-Type: application/json\r\nConnection: close\r\n" + reply.extraHeaders;
+    if (reply.endless) {
+        send(fd, (head + "\r\n").data(), head.size() + 2, MSG_NOSIGNAL);
+        const std::string chunk(64 * 1024, ' ');
+        while (!stopping_ && send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+        }
+        close(fd);
+        return;
+    }
+    if (reply.extraHeaders.find("Content-Length") == std::string::npos)
+        head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    std::string all = head + "\r\n" + reply.body;
     for (size_t sent = 0; sent < all.size();) {
         ssize_t n = send(fd, all.data() + sent, all.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;

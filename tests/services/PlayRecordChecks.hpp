@@ -31,7 +31,8 @@ inline std::string uploadAndWait(World& world, const LogCapture& log, double wal
         }
         return {};
     };
-    pumpUntil(world, [&] { return !outcome().empty(); }, wallSeconds);
+    pumpUntil(
+        world, [&] { return !outcome().empty(); }, wallSeconds);
     std::string result = outcome();
     return result.empty() ? "no outcome" : result;
 }
@@ -42,7 +43,8 @@ inline std::vector<BackendObject> allPlayRecords(World& world) {
     query.className = std::string(ServerUtils::CLASS_PLAY_RECORD);
     std::optional<FindOutcome> got;
     ServerUtils::find(query, [&](const FindOutcome& o) { got = o; });
-    EXPECT_TRUE(pumpUntil(world, [&] { return got.has_value(); }, 20));
+    EXPECT_TRUE(pumpUntil(
+        world, [&] { return got.has_value(); }, 20));
     if (!got) return {};
     EXPECT_FALSE(got->error) << got->error.value_or("");
     return got->objects;
@@ -53,7 +55,8 @@ inline std::vector<std::string> topicMessages(World& world, std::string* classNa
     if (className) *className = query.className;
     std::optional<FindOutcome> got;
     ServerUtils::find(query, [&](const FindOutcome& o) { got = o; });
-    EXPECT_TRUE(pumpUntil(world, [&] { return got.has_value(); }, 20));
+    EXPECT_TRUE(pumpUntil(
+        world, [&] { return got.has_value(); }, 20));
     std::vector<std::string> out;
     if (!got) return out;
     EXPECT_FALSE(got->error) << got->error.value_or("");

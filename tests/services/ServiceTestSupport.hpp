@@ -1,13 +1,15 @@
-// Helpers shared by the online-services tests: main-thread delivery through a test world, and
-// stepping that world until the background work has answered.
+// Helpers shared by the online-services tests: main-thread delivery through a test world, stepping
+// that world until the background work has answered, and the real network client.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <thread>
 
+#include "backends/net/CurlTransport.hpp"
 #include "engine/core/World.hpp"
 #include "game/services/ObjectStore.hpp"
+#include "game/services/RestEndpoint.hpp"
 
 namespace corvane::testing {
 
@@ -25,6 +27,11 @@ inline bool pumpUntil(World& world, const std::function<bool()>& done, double wa
         world.step(1.0 / 60.0);
     }
     return true;
+}
+
+// The transport the game's platform makes for `endpoint`.
+inline std::unique_ptr<HttpTransport> curlFor(const RestEndpoint& endpoint) {
+    return std::make_unique<CurlTransport>(transportOptions(endpoint));
 }
 
 }  // namespace corvane::testing

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "backends/net/CurlTransport.hpp"
 #include "engine/platform/desktop/DesktopServices.hpp"
 #include "engine/resources/FileSystem.hpp"
 #include "game/core/DebugDefine.hpp"
@@ -43,6 +44,7 @@ protected:
         DebugDefine::LOG_LEVEL = LogLevel::Debug;  // "send success" is an info line
         ServerUtils::loadedScenarioId = nullptr;
         platform.device().platform = "Linux";
+        platform.httpTransports = [](const HttpTransportOptions& o) { return std::make_unique<CurlTransport>(o); };
         settings = ServiceSettings::load(DesktopEnvironment(), *FileSystem::disk());
         ASSERT_EQ(settings.backend, BackendKind::Rest);
         ASSERT_FALSE(settings.rest.problem()) << *settings.rest.problem();
@@ -88,7 +90,8 @@ TEST_F(ServicesBackend, AStoppedServerLosesOneUploadAndTheNextUpdatesTheSameObje
     EXPECT_EQ(prefs.keys(), before);
     EXPECT_FALSE(prefs.hasPendingChanges());
     // The game goes on: frames keep running with nothing more from the services.
-    testing::pumpUntil(world, [] { return false; }, 0.2);
+    testing::pumpUntil(
+        world, [] { return false; }, 0.2);
     EXPECT_EQ(wholeLog->lines().size(), seen + 1);
 
     control("start-server");
@@ -98,7 +101,8 @@ TEST_F(ServicesBackend, AStoppedServerLosesOneUploadAndTheNextUpdatesTheSameObje
 
     std::optional<FindOutcome> mine;
     ServerUtils::find({"playrecode", "z_token", token, ""}, [&](const FindOutcome& o) { mine = o; });
-    ASSERT_TRUE(testing::pumpUntil(world, [&] { return mine.has_value(); }, 20));
+    ASSERT_TRUE(testing::pumpUntil(
+        world, [&] { return mine.has_value(); }, 20));
     ASSERT_FALSE(mine->error) << *mine->error;
     ASSERT_EQ(mine->objects.size(), 1u) << "the restart did not make a second object";
     EXPECT_EQ(mine->objects[0].objectId, id);

@@ -39,7 +39,8 @@ inline int storedGeneration(const PreferenceStore& store) { return store.getInt(
 // Empty when every key holds generation `generation`, else what differs.
 inline std::string mismatch(const PreferenceStore& store, int generation) {
     for (int i = 0; i < kIntKeys; ++i)
-        if (store.getInt(intKey(i), -1) != generation) return intKey(i) + " = " + std::to_string(store.getInt(intKey(i), -1));
+        if (store.getInt(intKey(i), -1) != generation)
+            return intKey(i) + " = " + std::to_string(store.getInt(intKey(i), -1));
     for (int i = 0; i < kFloatKeys; ++i)
         if (store.getFloat(floatKey(i), -1) != floatOf(generation, i)) return floatKey(i) + " differs";
     for (int i = 0; i < kTextKeys; ++i)

@@ -4,10 +4,10 @@
 //
 //   prefs_crash_writer FILE loop       generations from the stored one + 1, forever
 //   prefs_crash_writer FILE unflushed  flush generation 1, write generation 2 unflushed, wait
+#include <unistd.h>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "engine/log/Log.hpp"
 #include "tools/prefs_crash_generation.hpp"

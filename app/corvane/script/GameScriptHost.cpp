@@ -305,7 +305,8 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
         return coloured && wheel->colorIds[segment] == a[0];
     }
     if (c.verb == "log") {
-        seen = GameManager::logList.empty() ? "the play log is empty" : "last line \"" + GameManager::logList.back().val01 + "\"";
+        seen = GameManager::logList.empty() ? "the play log is empty"
+                                            : "last line \"" + GameManager::logList.back().val01 + "\"";
         for (const CutInfoEntity& e : GameManager::logList)
             if (e.val01 == a[0]) return true;
         return false;

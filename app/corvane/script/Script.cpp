@@ -22,9 +22,8 @@ const std::map<std::string, Shape, std::less<>>& conditionShapes() {
 
 const std::map<std::string, Shape, std::less<>>& commandShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"wait", {1, 1}},       {"tap", {2, 2}},   {"press", {1, 1}},  {"tapobject", {1, 1}}, {"drag", {2, 2}},
-        {"until", {2, -1}},     {"expect", {2, -1}}, {"screenshot", {1, 1}}, {"state", {1, 1}},
-        {"chapter", {2, 2}},
+        {"wait", {1, 1}},   {"tap", {2, 2}},     {"press", {1, 1}},      {"tapobject", {1, 1}}, {"drag", {2, 2}},
+        {"until", {2, -1}}, {"expect", {2, -1}}, {"screenshot", {1, 1}}, {"state", {1, 1}},     {"chapter", {2, 2}},
     };
     return shapes;
 }
@@ -130,7 +129,8 @@ std::variant<std::vector<Command>, ParseError> parse(std::string_view text) {
             std::vector<std::string> condWords = cmd.args;
             if (cmd.verb == "until") {
                 if (!parseNumber(condWords.back(), cmd.seconds) || cmd.seconds < 0)
-                    return ParseError{lineNo, "until expects a timeout in seconds last, got \"" + condWords.back() + "\""};
+                    return ParseError{lineNo,
+                                      "until expects a timeout in seconds last, got \"" + condWords.back() + "\""};
                 condWords.pop_back();
             }
             auto cond = parseCondition(condWords);

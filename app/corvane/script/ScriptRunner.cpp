@@ -5,9 +5,7 @@
 namespace corvane::script {
 namespace {
 
-RunResult failure(const Command& cmd, const std::string& why) {
-    return {false, cmd.line, cmd.source + ": " + why};
-}
+RunResult failure(const Command& cmd, const std::string& why) { return {false, cmd.line, cmd.source + ": " + why}; }
 
 int framesFor(double seconds, double frame) { return static_cast<int>(std::lround(seconds / frame)); }
 
@@ -34,7 +32,8 @@ RunResult run(const std::vector<Command>& commands, ScriptHost& host) {
             error = host.writeState(cmd.args[0]);
         } else if (cmd.verb == "expect") {
             std::string seen;
-            if (!host.holds(*cmd.condition, seen)) error = "expectation failed" + (seen.empty() ? "" : " (" + seen + ")");
+            if (!host.holds(*cmd.condition, seen))
+                error = "expectation failed" + (seen.empty() ? "" : " (" + seen + ")");
         } else if (cmd.verb == "until") {
             std::string seen;
             int limit = framesFor(cmd.seconds, host.frameDuration());

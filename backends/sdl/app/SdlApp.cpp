@@ -16,7 +16,8 @@ namespace corvane::sdl {
 namespace {
 
 double secondsSince(std::uint64_t counter) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // What animates without input, as far as the engine's own services go (reveals and particles
@@ -78,9 +79,9 @@ int SdlApp::pumpEvents(double waitSeconds) {
     while (have) {
         if (world_) {
             switch (input_.handle(event, *world_, window_->pixelRatio(), glm::vec2(window_->drawableSize()))) {
-            case SdlInput::AppAction::Quit: quit_ = true; break;
-            case SdlInput::AppAction::ToggleFullscreen: window_->toggleFullscreen(); break;
-            case SdlInput::AppAction::None: break;
+                case SdlInput::AppAction::Quit: quit_ = true; break;
+                case SdlInput::AppAction::ToggleFullscreen: window_->toggleFullscreen(); break;
+                case SdlInput::AppAction::None: break;
             }
         } else if (event.type == SDL_QUIT) {
             quit_ = true;

@@ -108,7 +108,9 @@ std::shared_ptr<const AudioClip> MixerAudioDevice::loadClip(std::string_view pat
     return std::make_shared<Clip>(AudioClip::nameFromPath(path), length, chunk);
 }
 
-std::unique_ptr<AudioChannel> MixerAudioDevice::openChannel() { return std::make_unique<Channel>(*this, takeChannelId()); }
+std::unique_ptr<AudioChannel> MixerAudioDevice::openChannel() {
+    return std::make_unique<Channel>(*this, takeChannelId());
+}
 
 int MixerAudioDevice::takeChannelId() {
     const auto free = std::find(channelInUse_.begin(), channelInUse_.end(), false);

@@ -32,7 +32,8 @@ GLuint compile(std::string_view name, GLenum stage, std::string_view source) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        Log::error(std::string("shader ") + std::string(name) + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        Log::error(std::string("shader ") + std::string(name) +
+                   (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                    " does not compile: " + infoLog(shader, false));
         glDeleteShader(shader);
         return 0;

@@ -17,7 +17,7 @@ namespace corvane::sdl {
 
 // Everything the shader reads besides the vertices; draws with equal states share a batch.
 struct ShadingState {
-    float alphaCutoff = -1;  // below 0: keep every texel
+    float alphaCutoff = -1;      // below 0: keep every texel
     glm::vec3 ambient{0, 0, 0};  // for lit vertices
     std::uint32_t lights = 0;    // for lit vertices: bits into the frame's light list
 

@@ -123,8 +123,8 @@ void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerU
                     glm::vec2 size = glm::vec2(g.slot.width, g.slot.height) * unitsPerPixel;
                     glm::vec3 corners[4];
                     rectCorners(item.frame, {lo, size}, corners);
-                    glm::vec2 uvs[4] = {g.slot.uvMin, {g.slot.uvMax.x, g.slot.uvMin.y}, g.slot.uvMax,
-                                        {g.slot.uvMin.x, g.slot.uvMax.y}};
+                    glm::vec2 uvs[4] = {
+                        g.slot.uvMin, {g.slot.uvMax.x, g.slot.uvMin.y}, g.slot.uvMax, {g.slot.uvMin.x, g.slot.uvMax.y}};
                     painter_.quad(fonts_.atlas().page(g.slot.page).id(), corners, uvs, glyphLook);
                 }
                 penX += layoutFace->advance(c);

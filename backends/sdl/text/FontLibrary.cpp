@@ -61,7 +61,9 @@ const FontLibrary::Sized& FontLibrary::sized(std::string_view name, int pixelSiz
     return faces_.emplace(std::move(key), std::move(made)).first->second;
 }
 
-std::shared_ptr<FontFace> FontLibrary::face(std::string_view name, int pixelSize) { return sized(name, pixelSize).face; }
+std::shared_ptr<FontFace> FontLibrary::face(std::string_view name, int pixelSize) {
+    return sized(name, pixelSize).face;
+}
 
 std::shared_ptr<const FontMetrics> FontLibrary::metrics(std::string_view name, int size) {
     return sized(name, size).metrics;

@@ -1,4 +1,5 @@
-// The platform of the desktop executable: the desktop services over one data folder.
+// The platform of the desktop executable: the desktop services over one data folder. The network
+// client is a backend's, handed in by the executable (engine/ links none).
 #pragma once
 
 #include "engine/platform/desktop/DesktopServices.hpp"
@@ -7,7 +8,8 @@ namespace corvane {
 
 class DesktopPlatform : public Platform {
 public:
-    explicit DesktopPlatform(DataFolder folder) : folder_(std::move(folder)) {}
+    explicit DesktopPlatform(DataFolder folder, HttpTransportMaker http = {})
+        : folder_(std::move(folder)), http_(std::move(http)) {}
 
     const DataFolder& dataFolder() const override { return folder_; }
     DeviceInfo& device() override { return device_; }
@@ -20,9 +22,13 @@ public:
     ReviewService& review() override { return review_; }
     WallClock& clock() override { return clock_; }
     Environment& environment() override { return environment_; }
+    std::unique_ptr<HttpTransport> openHttpTransport(const HttpTransportOptions& options) override {
+        return http_ ? http_(options) : makeOfflineHttpTransport();
+    }
 
 private:
     DataFolder folder_;
+    HttpTransportMaker http_;
     DesktopEnvironment environment_;
     DesktopDeviceInfo device_{environment_};
     DesktopVibration vibration_;

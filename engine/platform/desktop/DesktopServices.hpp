@@ -2,8 +2,8 @@
 // environment and wall clock or starts another program.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 #include "engine/platform/Platform.hpp"

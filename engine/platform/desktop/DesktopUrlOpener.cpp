@@ -1,7 +1,7 @@
-#include <cerrno>
-#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/log/Log.hpp"
 #include "engine/platform/desktop/DesktopServices.hpp"

@@ -107,6 +107,8 @@ public:
 
     // Files the screen capture was asked to write; the default writer records and writes nothing.
     std::vector<std::filesystem::path> captures;
+    // Makes the HTTP transports the services ask for; none: offline transports, nothing is sent.
+    HttpTransportMaker httpTransports;
 
     const DataFolder& dataFolder() const override { return folder_; }
     TestDeviceInfo& device() override { return device_; }
@@ -119,6 +121,9 @@ public:
     TestReviewService& review() override { return review_; }
     TestClock& clock() override { return clock_; }
     TestEnvironment& environment() override { return environment_; }
+    std::unique_ptr<HttpTransport> openHttpTransport(const HttpTransportOptions& options) override {
+        return httpTransports ? httpTransports(options) : makeOfflineHttpTransport();
+    }
 
 private:
     DataFolder folder_;
