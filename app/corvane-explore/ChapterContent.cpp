@@ -42,8 +42,9 @@ ChapterContent chapterContent(const std::filesystem::path& scenarioFolder, int d
         const std::string table = std::filesystem::relative(file, scenarioFolder).replace_extension().generic_string();
         if (file.stem() == "reaction") {
             for (const ReactionEntity& row : read<ReactionEntity>(file))
-                c.reactionRows.emplace(table + ":" + std::to_string(row.line),
-                                       row.triggerItemId + " " + row.colorId + " " + row.positionId + " -> " + row.cutId);
+                c.reactionRows.emplace(
+                    table + ":" + std::to_string(row.line),
+                    row.triggerItemId + " " + row.colorId + " " + row.positionId + " -> " + row.cutId);
         } else if (file.stem() == "event" && file.parent_path().filename() == "event") {
             for (const EventEntity& row : read<EventEntity>(file))
                 c.roomEventRows.emplace(table + ":" + std::to_string(row.line), row.eventId + " -> " + row.cutId);

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/corvane-explore/PlayerChoices.hpp"
@@ -78,9 +78,14 @@ struct ProbeResult {
     Played played;
 
     nlohmann::json toJson() const {
-        return {{"label", label},     {"script", script},   {"state", state},
-                {"error", error},     {"nothing", nothingHappened}, {"outcome", outcome},
-                {"outcomeName", outcomeName}, {"played", played.toJson()}};
+        return {{"label", label},
+                {"script", script},
+                {"state", state},
+                {"error", error},
+                {"nothing", nothingHappened},
+                {"outcome", outcome},
+                {"outcomeName", outcomeName},
+                {"played", played.toJson()}};
     }
     static ProbeResult fromJson(const nlohmann::json& j) {
         ProbeResult r;
@@ -117,15 +122,12 @@ ProbeResult probe(World& world, script::GameScriptHost& host, const Choice& choi
     // The wheel and the world are waited for by condition, so that the script holds however long
     // play took to get here.
     switch (choice.kind) {
-        case Choice::Kind::Script:
-            r.script = choice.script;
-            break;
+        case Choice::Kind::Script: r.script = choice.script; break;
         case Choice::Kind::WheelStop:
-            r.script = "until colour " + choice.colour + " " + seconds(limits.watchSeconds) + "\npress " + choice.brushPath + "\n";
+            r.script = "until colour " + choice.colour + " " + seconds(limits.watchSeconds) + "\npress " +
+                       choice.brushPath + "\n";
             break;
-        case Choice::Kind::Watch:
-            r.script = "until drawing Reaction " + seconds(limits.watchSeconds) + "\n";
-            break;
+        case Choice::Kind::Watch: r.script = "until drawing Reaction " + seconds(limits.watchSeconds) + "\n"; break;
     }
     r.error = runLines(host, r.script);
     if (choice.kind == Choice::Kind::Watch && !r.error.empty()) {
@@ -287,7 +289,8 @@ Exploration explore(World& world, script::GameScriptHost& host, int day, int rou
     ex.round = round;
 
     // From the splash, which never reaches the title: the title would start the play-record upload.
-    std::string prelude = "until scene SplashScene 5\nchapter " + std::to_string(day) + " " + std::to_string(round) + "\n";
+    std::string prelude =
+        "until scene SplashScene 5\nchapter " + std::to_string(day) + " " + std::to_string(round) + "\n";
     Waiting waiting = Waiting::Busy;
     std::optional<PlayRecorder> recorder(std::in_place);
     const std::string error = runLines(host, prelude);

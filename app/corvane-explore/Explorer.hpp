@@ -24,9 +24,9 @@ class GameScriptHost;
 namespace corvane::explore {
 
 struct ExploreLimits {
-    int maxDepth = 150;       // choices from the chapter's start
+    int maxDepth = 150;  // choices from the chapter's start
     int maxStates = 4000;
-    int maxBranch = 64;       // choices tried in one state
+    int maxBranch = 64;          // choices tried in one state
     double budgetSeconds = 120;  // wall time of the whole chapter
     double settleSeconds = 120;  // game time a choice may take before play waits again
     double watchSeconds = 60;    // game time watched without drawing before giving up on the world

@@ -105,7 +105,8 @@ Waiting waitingFor(const World& world) {
     if (const RoulettePanel* wheel = turningWheel(world)) {
         const DrawCmdPanel2* panel = world.findObjectOfType<DrawCmdPanel2>();
         (void)wheel;
-        return panel && !panel->tapBlock() && usable(panel->selectColorButton.get()) ? Waiting::Roulette : Waiting::Busy;
+        return panel && !panel->tapBlock() && usable(panel->selectColorButton.get()) ? Waiting::Roulette
+                                                                                     : Waiting::Busy;
     }
     if (GameManager::drawingState == GameManager::DrawingState::Watching) {
         const DrawCmdPanel2* panel = world.findObjectOfType<DrawCmdPanel2>();
@@ -116,7 +117,8 @@ Waiting waitingFor(const World& world) {
     const bool menu = mc->menuCmdPanel && shown(&mc->menuCmdPanel->gameObject());
     // The draw button comes back a moment after the room does.
     const bool drawButtonComing = mc->seqDrawBtn && mc->seqDrawBtn->isPlaying();
-    if (touch && menu && !mc->roomMovingFlag && !drawButtonComing && !(mc->PlayButton && shown(&mc->PlayButton->gameObject())))
+    if (touch && menu && !mc->roomMovingFlag && !drawButtonComing &&
+        !(mc->PlayButton && shown(&mc->PlayButton->gameObject())))
         return Waiting::Room;
     return Waiting::Busy;
 }
@@ -129,9 +131,7 @@ std::vector<Choice> choicesOf(World& world, Waiting waiting) {
         if (usable(button)) out.push_back(scripted(label, "press " + button->gameObject().path() + "\n"));
     };
     switch (waiting) {
-        case Waiting::Story:
-            press(mc->PlayButton.get(), "next");
-            break;
+        case Waiting::Story: press(mc->PlayButton.get(), "next"); break;
         case Waiting::Room: {
             if (MenuCmdPanel* menu = mc->menuCmdPanel.get()) {
                 press(menu->btnLeft.get(), "turn left");

@@ -28,14 +28,13 @@ Waiting waitingFor(const World& world);
 struct Choice {
     enum class Kind { Script, WheelStop, Watch };
     Kind kind = Kind::Script;
-    std::string label;            // for the report, "tap dining_apple"
-    std::string script;           // the driver's lines, for Kind::Script
-    std::string brushPath;        // WheelStop: the control that stops the wheel
-    std::string colour;           // WheelStop: the colour to stop on
+    std::string label;      // for the report, "tap dining_apple"
+    std::string script;     // the driver's lines, for Kind::Script
+    std::string brushPath;  // WheelStop: the control that stops the wheel
+    std::string colour;     // WheelStop: the colour to stop on
 };
 
 // Every choice open while play waits as `waiting` says.
 std::vector<Choice> choicesOf(World& world, Waiting waiting);
-
 
 }  // namespace corvane::explore

@@ -55,9 +55,15 @@ ChapterReport reportChapter(const std::string& title, const ChapterContent& cont
     t << "day " << ex.day << ", round " << ex.round << " \"" << title << "\": " << ex.nodes.size() << " states, "
       << ex.probes << " choices played, " << ex.wallSeconds << " s (" << ex.cpuSeconds << " s of CPU)\n";
     nlohmann::json& j = r.json;
-    j = {{"day", ex.day},         {"round", ex.round},       {"title", title},
-         {"states", ex.nodes.size()}, {"choicesPlayed", ex.probes}, {"wallSeconds", ex.wallSeconds},
-         {"cpuSeconds", ex.cpuSeconds}, {"budgetSpent", ex.budgetSpent}, {"statesSpent", ex.statesSpent},
+    j = {{"day", ex.day},
+         {"round", ex.round},
+         {"title", title},
+         {"states", ex.nodes.size()},
+         {"choicesPlayed", ex.probes},
+         {"wallSeconds", ex.wallSeconds},
+         {"cpuSeconds", ex.cpuSeconds},
+         {"budgetSpent", ex.budgetSpent},
+         {"statesSpent", ex.statesSpent},
          {"statesBeyondDepth", ex.depthCut}};
     const bool cutShort = ex.budgetSpent || ex.statesSpent || ex.depthCut > 0;
     if (cutShort)
@@ -69,12 +75,13 @@ ChapterReport reportChapter(const std::string& title, const ChapterContent& cont
         nlohmann::json e = {{"id", d.id}, {"no", d.no}, {"title", d.title}, {"reached", false}};
         auto at = ex.deadEnds.find(d.id);
         if (at != ex.deadEnds.end()) {
-            const std::string script = ex.scriptTo(at->second) + "expect scene DeadScene\nexpect pref CORVANE_KEY_DEAD_HAVE_" +
-                                       d.id + " 1\n";
+            const std::string script =
+                ex.scriptTo(at->second) + "expect scene DeadScene\nexpect pref CORVANE_KEY_DEAD_HAVE_" + d.id + " 1\n";
             e["reached"] = true;
             e["choices"] = ex.nodes[at->second].depth;
-            e["script"] = writeScript(scriptFolder, tag + "_" + d.id,
-                                      "# The shortest way found to dead end " + d.no + " \"" + d.title + "\".\n", script);
+            e["script"] =
+                writeScript(scriptFolder, tag + "_" + d.id,
+                            "# The shortest way found to dead end " + d.no + " \"" + d.title + "\".\n", script);
             char line[160];
             std::snprintf(line, sizeof line, "  dead end %-3s %-18s reached in %3d choices  %s\n", d.no.c_str(),
                           d.id.c_str(), ex.nodes[at->second].depth, e["script"].get<std::string>().c_str());
@@ -93,10 +100,11 @@ ChapterReport reportChapter(const std::string& title, const ChapterContent& cont
         if (listed) continue;
         const std::string script =
             ex.scriptTo(node) + "expect scene DeadScene\nexpect pref CORVANE_KEY_DEAD_HAVE_" + id + " 1\n";
-        const std::string file = writeScript(scriptFolder, tag + "_" + id, "# The shortest way found to " + id + ".\n", script);
+        const std::string file =
+            writeScript(scriptFolder, tag + "_" + id, "# The shortest way found to " + id + ".\n", script);
         j["otherDeadEnds"].push_back({{"id", id}, {"choices", ex.nodes[node].depth}, {"script", file}});
-        t << "  also dead end " << id << " (not one of the chapter's) in " << ex.nodes[node].depth << " choices  " << file
-          << "\n";
+        t << "  also dead end " << id << " (not one of the chapter's) in " << ex.nodes[node].depth << " choices  "
+          << file << "\n";
     }
 
     j["chapterEnds"] = nlohmann::json::array();
@@ -128,7 +136,8 @@ ChapterReport reportChapter(const std::string& title, const ChapterContent& cont
     listLine(t, "reaction rows", reactions);
     listLine(t, "room-event rows", rooms);
     listLine(t, "event ids", events);
-    for (const std::string& missing : ex.played.missingCutLists) t << "  a cut list was asked for but is missing: " << missing << "\n";
+    for (const std::string& missing : ex.played.missingCutLists)
+        t << "  a cut list was asked for but is missing: " << missing << "\n";
 
     j["stuck"] = nlohmann::json::array();
     int stuckNo = 0;

@@ -77,8 +77,8 @@ std::optional<Command> parse(int argc, char** argv) {
 
 // In a process of its own (the game's state is process-wide): starts the game, explores the chapter
 // and writes its report beside the others.
-[[noreturn]] void exploreChapter(const Command& c, const IndexEntity& chapter, const std::filesystem::path& scenarioFolder,
-                                 const std::filesystem::path& scratch) {
+[[noreturn]] void exploreChapter(const Command& c, const IndexEntity& chapter,
+                                 const std::filesystem::path& scenarioFolder, const std::filesystem::path& scratch) {
     app::Options options;
     options.headless = true;
     options.content = c.content;

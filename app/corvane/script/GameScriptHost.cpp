@@ -163,7 +163,8 @@ glm::vec3 visiblePointOf(World& world, const Camera& frame, GameObject& target) 
     constexpr int kSteps = 4;  // a grid of 9 × 9 points inside the face
     for (int i = -kSteps; i <= kSteps; ++i)
         for (int j = -kSteps; j <= kSteps; ++j) {
-            const glm::vec3 local = box->center + glm::vec3(box->size.x * 0.45f * i / kSteps, box->size.y * 0.45f * j / kSteps, 0);
+            const glm::vec3 local =
+                box->center + glm::vec3(box->size.x * 0.45f * i / kSteps, box->size.y * 0.45f * j / kSteps, 0);
             const glm::vec3 p = target.transform().transformPoint(local);
             if (shows(p)) return p;
         }
@@ -301,7 +302,8 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
         }
         const int segment = RoulettePanel::segmentIndexAt(wheel->baseImage->transform().localEulerAngles().z);
         const bool coloured = segment >= 0 && segment < static_cast<int>(wheel->colorIds.size());
-        seen = coloured ? "the pointer is on " + wheel->colorIds[segment] : "the pointer is on a segment without a colour";
+        seen =
+            coloured ? "the pointer is on " + wheel->colorIds[segment] : "the pointer is on a segment without a colour";
         return coloured && wheel->colorIds[segment] == a[0];
     }
     if (c.verb == "log") {

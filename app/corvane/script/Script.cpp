@@ -15,7 +15,7 @@ struct Shape {
 const std::map<std::string, Shape, std::less<>>& conditionShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
         {"scene", {1, 1}}, {"text", {2, 2}},    {"active", {1, 1}}, {"pref", {2, 2}},
-        {"life", {1, 1}},  {"drawing", {1, 1}}, {"log", {1, 1}}, {"colour", {1, 1}},
+        {"life", {1, 1}},  {"drawing", {1, 1}}, {"log", {1, 1}},    {"colour", {1, 1}},
     };
     return shapes;
 }
