@@ -90,23 +90,28 @@ int runWindowed(const app::Options& options) {
         commands = readScript(options.script);
         if (!commands) return 2;
     }
+    // The window first, so that the player sees it at once; it reads no content until it draws.
+    sdl::SdlAppOptions sdlOptions;
+    sdlOptions.window.size = options.window;
+    sdlOptions.window.fullscreen = options.fullscreen;
+    auto window = sdl::SdlApp::open(sdlOptions, Resources::instance());
+    if (!window) return 1;
     // The speakers, or silence where there are none; declared before the session, so that they
     // outlive the world's audio sources.
     std::unique_ptr<AudioDevice> speakers = sdl::MixerAudioDevice::open(Resources::instance());
     if (!speakers) speakers = std::make_unique<NullAudioDevice>(Resources::instance());
     auto session = app::GameSession::open(options, *speakers);
     if (!session) return 1;
-    sdl::SdlAppOptions sdlOptions;
-    sdlOptions.window.size = options.window;
-    sdlOptions.window.fullscreen = options.fullscreen;
-    auto window = sdl::SdlApp::open(sdlOptions, Resources::instance());
-    if (!window) return 1;
     window->attach(session->world());
     window->provideScreenCapture(session->platform().screenCapture());
     session->loadStartScene();
-    if (commands) return runScript(*session, *commands, &window->renderer(), options.script);
-    window->run();
-    return 0;
+    int result = 0;
+    if (commands)
+        result = runScript(*session, *commands, &window->renderer(), options.script);
+    else
+        window->run();
+    window->detach();  // the window outlives the session's world
+    return result;
 }
 
 }  // namespace

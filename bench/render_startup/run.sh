@@ -15,7 +15,7 @@ median() { sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v
 
 bare_times=() scene_times=()
 for ((i = 0; i < runs; i++)); do  # alternate, so both see the same machine
-  bare_times+=("$("$bare" "$(date +%s%N)")")
+  bare_times+=("$("$bare" first-frame "$(date +%s%N)")")
   scene_times+=("$("$scene" --first-frame "$(date +%s%N)" "$content")")
 done
 b=$(printf '%s\n' "${bare_times[@]}" | median)

@@ -38,6 +38,24 @@ glm::vec3 ambientOn(const RenderRegistry& registry, int layer) {
     return sum;
 }
 
+// Whether the unit quad moved by `model` lies wholly beyond one side of the camera's frustum (in
+// clip space, where each side is a plane through the corners' homogeneous coordinates).
+bool outsideView(const glm::mat4& viewProjection, const glm::mat4& model) {
+    constexpr glm::vec4 local[4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}, {-0.5f, 0.5f, 0, 1}};
+    glm::mat4 toClip = viewProjection * model;
+    int left = 0, right = 0, below = 0, above = 0, near = 0, far = 0;
+    for (const glm::vec4& corner : local) {
+        glm::vec4 c = toClip * corner;
+        left += c.x < -c.w;
+        right += c.x > c.w;
+        below += c.y < -c.w;
+        above += c.y > c.w;
+        near += c.z < -c.w;
+        far += c.z > c.w;
+    }
+    return left == 4 || right == 4 || below == 4 || above == 4 || near == 4 || far == 4;
+}
+
 }  // namespace
 
 RenderList buildRenderList(const Camera& camera, const RenderListOptions& options) {
@@ -63,10 +81,17 @@ RenderList buildRenderList(const Camera& camera, const RenderListOptions& option
                               mask->sprite, mask->alphaCutoff});
     }
 
+    const glm::mat4 viewProjection = list.view.viewProjection();
     for (const Drawable* drawable : registry.drawables()) {
         if (!drawnBy(*drawable, camera)) continue;
         std::size_t first = list.items.size();
         drawable->appendQuads(context, list.items);
+        // What the camera cannot see is not drawn, and its image need not be loaded.
+        list.items.erase(
+            std::remove_if(list.items.begin() + static_cast<std::ptrdiff_t>(first), list.items.end(),
+                           [&](const RenderItem& item) { return outsideView(viewProjection, item.model); }),
+            list.items.end());
+        if (list.items.size() == first) continue;
         int layer = drawable->gameObject().layer();
         float depth = list.view.worldToView(drawable->transform().position()).z;
 

@@ -1,6 +1,6 @@
 // One camera's frame, decided before any backend draws it: the camera geometry and clear, the
 // lights and masks in play, and every quad to draw, already filtered (active, enabled, on a layer
-// the camera sees) and sorted back to front for transparency: sorting layer, then sorting order,
+// the camera sees, inside its view) and sorted back to front for transparency: sorting layer, then sorting order,
 // then farthest first (view z of the drawable's position), then creation order, then the quad's
 // index within its drawable. Every quad is the unit quad (-0.5..0.5 in x and y, z 0) moved by
 // `model`; texture coordinate (0, 0) is at its local (-0.5, -0.5) and v runs up the quad.

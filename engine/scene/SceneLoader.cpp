@@ -50,9 +50,9 @@ private:
 struct Subject {
     std::string_view object;
     bool named = true;
-    std::string_view section;  // "component" or "transform"
-    std::string_view sectionName;
-    std::string_view field;
+    std::string_view section{};  // "component" or "transform"
+    std::string_view sectionName{};
+    std::string_view field{};
 
     std::string text() const {
         std::string out = named            ? "object \"" + std::string(object) + "\""

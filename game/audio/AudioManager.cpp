@@ -39,9 +39,9 @@ void AudioManager::awake() {
 
     const Resources& resources = Resources::instance();
     for (const std::string& name : resources.list(BGM_PATH, ResourceKind::Audio)) _bgmDic[name] = name;
-    if (AudioDevice* device = world().subsystem<AudioSystem>().device())
-        for (const std::string& name : resources.list(SE_PATH, ResourceKind::Audio))
-            if (auto clip = device->loadClip(std::string(SE_PATH) + "/" + name)) _seDic[name] = std::move(clip);
+    // Effects are decoded when first played: start-up waits for none of them.
+    if (world().subsystem<AudioSystem>().device())
+        for (const std::string& name : resources.list(SE_PATH, ResourceKind::Audio)) _seDic[name] = nullptr;
 
     // The fade-out runs frame by frame; a platform that sleeps while idle must keep frames coming.
     world().subsystem<FrameDemand>().addSource(*this, [this] { return _isFadeOut; });
@@ -52,6 +52,12 @@ void AudioManager::onDestroy() {
 }
 
 void AudioManager::PlaySE(const std::string& seName, float delay) {
+    auto clip = _seDic.find(seName);
+    if (clip != _seDic.end() && !clip->second) {
+        if (AudioDevice* device = world().subsystem<AudioSystem>().device())
+            clip->second = device->loadClip(std::string(SE_PATH) + "/" + seName);
+        if (!clip->second) _seDic.erase(clip);  // cannot be decoded: as if it were not there
+    }
     if (!_seDic.contains(seName)) {
         LogUtils::error(seName + "not exist");
         return;

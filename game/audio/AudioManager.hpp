@@ -48,6 +48,7 @@ public:
     AudioSource* _bgmSource = nullptr;
     std::vector<AudioSource*> _seSourceList;
     std::map<std::string, std::string, std::less<>> _bgmDic;
+    // Every effect under SE_PATH; its clip is decoded on the first PlaySE.
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _seDic;
     std::string _nowBGMName;
 

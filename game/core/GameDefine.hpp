@@ -30,7 +30,8 @@ inline constexpr int LIFE_MAX = 5;
 inline constexpr int DAY04_BATTLE_WIN = 5;
 
 // Root folder of every story table; the language in force replaces it.
-inline std::string PATH_SCENARIO = "Scenario/";
+inline constexpr std::string_view PATH_SCENARIO_DEFAULT = "Scenario/";
+inline std::string PATH_SCENARIO{PATH_SCENARIO_DEFAULT};
 inline constexpr std::string_view PATH_CUT = "Cut/";
 inline constexpr std::string_view PATH_COMMON = "common/";
 
@@ -51,5 +52,8 @@ inline constexpr std::string_view TEXT_END_MARK = "<color=red>/</color>";
 
 // DROP_ITEM_Y_HOSEI for a screen `screenHeight` pixels high: 100 × height ÷ 1136, truncated.
 int dropItemYHoseiFor(int screenHeight);
+
+// The two changing constants back to their launch values.
+void resetToDefaults();
 
 }  // namespace corvane::GameDefine

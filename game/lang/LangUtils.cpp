@@ -18,6 +18,14 @@ std::string fontGirl;
 std::string fontSerious;
 std::string fontPhone;
 
+void resetState() {
+    sDictionary.clear();
+    langCurrent = GameDefine::LANG_DEFAULT;
+    fontGirl.clear();
+    fontSerious.clear();
+    fontPhone.clear();
+}
+
 namespace {
 
 struct LanguageInfo {

@@ -65,6 +65,9 @@ extern std::string fontGirl;
 extern std::string fontSerious;
 extern std::string fontPhone;
 
+// No language in force: no texts, no fonts, the default language's id. Init brings one in.
+void resetState();
+
 // Makes `lang` the language in force: stores it, loads its fonts and texts, sets the scenario folder.
 void Init(LANGUAGE lang);
 

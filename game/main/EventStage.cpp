@@ -18,14 +18,14 @@ C* componentOf(const Ref<GameObject>& object) {
     return object ? object->getComponent<C>() : nullptr;
 }
 
-Picture* pictureOf(const MainController& mc, const char* what) {
-    Picture* p = componentOf<Picture>(mc.picture);
+Picture* pictureOf(const Ref<GameObject>& picture, const char* what) {
+    Picture* p = componentOf<Picture>(picture);
     if (!p) LogUtils::error(std::string("the main scene has no picture for ") + what);
     return p;
 }
 
-LifeListView* heartsOf(const MainController& mc) {
-    StatusPanel* status = componentOf<StatusPanel>(mc.statusPanel);
+LifeListView* heartsOf(const Ref<GameObject>& statusPanel) {
+    StatusPanel* status = componentOf<StatusPanel>(statusPanel);
     LifeListView* hearts = status ? status->lifeListView.get() : nullptr;
     if (!hearts) LogUtils::error("the main scene's status panel has no hearts");
     return hearts;
@@ -73,23 +73,23 @@ void EventStage::hidePhone(bool anime) { mc_.hidePhone(anime); }
 
 GameObject* EventStage::picture() const { return mc_.picture.get(); }
 void EventStage::appearPicture() {
-    if (Picture* p = pictureOf(mc_, "appearPicture")) p->appearPicture();
+    if (Picture* p = pictureOf(mc_.picture, "appearPicture")) p->appearPicture();
 }
 void EventStage::removePicture() {
-    if (Picture* p = pictureOf(mc_, "removePicture")) p->removePicture();
+    if (Picture* p = pictureOf(mc_.picture, "removePicture")) p->removePicture();
 }
 void EventStage::addCloth() {
-    if (Picture* p = pictureOf(mc_, "addCloth")) p->addCloth();
+    if (Picture* p = pictureOf(mc_.picture, "addCloth")) p->addCloth();
 }
 void EventStage::removeCloth() {
-    if (Picture* p = pictureOf(mc_, "removeCloth")) p->removeCloth();
+    if (Picture* p = pictureOf(mc_.picture, "removeCloth")) p->removeCloth();
 }
 GameObject* EventStage::getPictureSet() const {
-    Picture* p = pictureOf(mc_, "the picture set");
+    Picture* p = pictureOf(mc_.picture, "the picture set");
     return p ? p->pictureSet.get() : nullptr;
 }
 GameObject* EventStage::getCloth() const {
-    Picture* p = pictureOf(mc_, "the cloth");
+    Picture* p = pictureOf(mc_.picture, "the cloth");
     return p ? p->cloth.get() : nullptr;
 }
 void EventStage::loadGirlWorld(const std::string& id) { mc_.loadGirlWorld(id); }
@@ -106,16 +106,16 @@ void EventStage::setItemOrder(GameObject& itemObject, int order) {
 }
 
 void EventStage::repaintLife() {
-    if (LifeListView* hearts = heartsOf(mc_)) hearts->repaint(false);
+    if (LifeListView* hearts = heartsOf(mc_.statusPanel)) hearts->repaint(false);
 }
 void EventStage::repaintLifeWithDamage() {
-    if (LifeListView* hearts = heartsOf(mc_)) hearts->repaintWithDamage();
+    if (LifeListView* hearts = heartsOf(mc_.statusPanel)) hearts->repaintWithDamage();
 }
 void EventStage::repaintLifeWithCure() {
-    if (LifeListView* hearts = heartsOf(mc_)) hearts->repaintWithCure();
+    if (LifeListView* hearts = heartsOf(mc_.statusPanel)) hearts->repaintWithCure();
 }
 void EventStage::showLifeList() {
-    if (LifeListView* hearts = heartsOf(mc_)) hearts->showLife();
+    if (LifeListView* hearts = heartsOf(mc_.statusPanel)) hearts->showLife();
 }
 void EventStage::showItemDetail(const ItemEntity& item) {
     if (ItemDetailPanel* panel = mc_.detailPanel()) panel->show(item);

@@ -47,13 +47,14 @@ public:
     using FloorInfo = corvane::FloorInfo;
     using RoomInfo = corvane::RoomInfo;
     using CurrentDrawInfo = corvane::CurrentDrawInfo;
-
     static constexpr const char* SCENE_NAME = "MainScene";
+
+    // Public is what the script driver, the item side and the tests reach; events go through the
+    // stage, and everything else is the controller's own.
 
     // --- scene content ---
     Ref<Camera> camera;
     Ref<Light> cameraMainLight;
-    Ref<Light> cameraSpotLight;
     Ref<Camera> frameCamera;
     Ref<Canvas> canvasMain;
     // The picture on its easel.
@@ -74,29 +75,21 @@ public:
     Ref<RoomObjectManager> roomObjectManager;
     Ref<GameObject> PictureTitle;
     Ref<Image> storyImage;
-    Ref<GameObject> itemDetailPanel;
     Ref<GameObject> roulettePanel;
     Ref<GameObject> girlWorldManager;
-    Ref<GameObject> CanvasBlock;
     Ref<GameObject> BlackImage;
     Ref<SketchPanel> otherDialog;
-    Ref<OptionPanel> SettingDialog;
-    Ref<AudioDialog> audioDialog;
     Ref<Image> roopMistImage;
 
     // --- run-time state ---
-    CutList cutList;
     int indexCutList = 0;
     std::unique_ptr<EventDispatch> eventer;
     Ref<GirlWorld> girlWorld;
     SequenceRef seqEvent;
-    SequenceRef seqDrawBtn;
-    CurrentDrawInfo currentDrawInfo;
     Ref<MsgBallon> currentMsgBallon;
     bool eventPause = false;
     bool moveSceneFlag = false;
     bool roomMovingFlag = false;
-    int roomIndex = 0;
     std::vector<FloorInfo> floorList;
     // Points into floorList.
     FloorInfo* currentFloor = nullptr;
@@ -111,15 +104,8 @@ public:
     void setRoomMode(std::string_view floorId, std::string_view roomName);
     void setCameraCurrentRoomIndex(std::string_view roomName);
     glm::vec3 getCurrentBaseCameraPosition() const;
-    void initCameraPosition();
-    void moveCameraAnimation(const glm::vec3& posi, float d);
-    void moveCameraX(float x);
-    void moveCameraDamage();
     void moveRoomLeft();
     void moveRoomRight();
-    void changeRoomGirl();
-    void changeRoomPlayer();
-    void moveCmdControl(float btnDrawDelay);
     const RoomInfo* currentRoom() const;
 
     // --- picture world and event sequence (MainControllerWorld.cpp) ---
@@ -132,37 +118,18 @@ public:
     CurrentDrawInfo& getCurrentDrawInfo() { return currentDrawInfo; }
 
     // --- drawing into the picture (MainControllerDrawing.cpp) ---
-    void drawStart();
-    void drawPicture(bool init);
     void drawItem(ItemEntity& e, glm::vec3 screenPosi, glm::vec3 posi, GameObject* hitObject) override;
-    void showPallete(ItemEntity& e);
     void drawColorNew(const std::string& colorId, int num);
-    void drawJudge();
-    void pauseDraw();
-    void unDrawPicture();
-    void showPictureTitle(const PictureEntity* e);
-    // `world` raised its force-turn flag while the player watched.
-    void endTurnByWorld(GirlWorld& world);
     ItemDetailPanel* detailPanel() override;
     ColorTarget* pictureFrame() override;
 
     // --- overlays and dialogs (MainControllerOverlays.cpp) ---
-    void modeScenario();
-    void showPhone();
-    void hidePhone(bool anime);
-    void showCommon(GameObject* go, float dt);
-    void hideCommon(GameObject* go, float dt);
-    void showOtherMenu();
-    void hideOtherMenu();
     void showSettingDialog();
     void closeSettingDialog();
     void pause();
-    void resume();
-    void goSoundDialog();
     void prepareDraw();
 
     // --- scene changes (MainControllerScenes.cpp) ---
-    void goScene(const std::string& name, float fadeTime);
     void goTitleScene();
     void goFinishScene();
     void goEndrollScene();
@@ -175,39 +142,22 @@ public:
     void reloadMainSceneLong();
     void goLogScene();
     void goGallaryScene();
-    void goWikiScene(bool btnCloseHide);
-    void goWikiSceneCloseHide() { goWikiScene(true); }
     void goWikiSceneCloseShow() { goWikiScene(false); }
     void addScene(const std::string& name) { addScene(name, false); }
     void addScene(const std::string& name, bool touch);
 
     // --- cut player (CutPlayer.cpp) ---
     void playCut(CutList list, const std::string& startMsg);
-    void nextCut();
-    void onMessagePanelClick() { nextCut(); }
-    void initCut() { indexCutList = 0; }
-    void finishScenario();
     // False (logged) when the event could not run.
     bool fireEvent(const std::string& eventId, const std::vector<std::string>& param);
-    void changeStoryImage(const std::string& img);
 
     // --- messages (MainControllerMessages.cpp) ---
-    void showPlayerMsg(const std::string& msg);
     void showPictureMsg(const std::string& msg, const glm::vec3& posi);
     void showPictureMsg(const std::string& msg, const glm::vec3& posi, SequenceRef seq);
     void showPictureMsg(const std::string& msg, const glm::vec3& posi, bool autoDelete);
     void showPictureMsg(const std::string& msg, const glm::vec3& posi, float scale, SequenceRef seq, bool autoDelete);
     void showPictureMsg(const std::string& msg, const glm::vec3& posi, float scale, SequenceRef seq, bool autoDelete,
                         const std::string& type);
-    void showOldMsgNormalFrame(const std::string& msg, const glm::vec3& posi, float scale, SequenceRef seq,
-                               bool autoDelete);
-    void showOldMsg(const std::string& msg, const glm::vec3& posi, float scale, SequenceRef seq, bool autoDelete);
-
-    // --- room taps (MainControllerTaps.cpp) ---
-    void onTappedEvent(RoomEvent& roomEvent);
-
-    // Touch input on the rooms (the touch layer's object).
-    void setTouch(bool enable);
 
 protected:
     void awake() override;
@@ -216,6 +166,73 @@ protected:
     void onDestroy() override;
 
 private:
+    // --- scene content ---
+    Ref<Light> cameraSpotLight;
+    Ref<GameObject> itemDetailPanel;
+    Ref<GameObject> CanvasBlock;
+    Ref<OptionPanel> SettingDialog;
+    Ref<AudioDialog> audioDialog;
+
+    // --- run-time state ---
+    CutList cutList;
+    SequenceRef seqDrawBtn;
+    CurrentDrawInfo currentDrawInfo;
+    int roomIndex = 0;
+
+    // --- floors, rooms and camera (MainControllerRooms.cpp) ---
+    void initCameraPosition();
+    void moveCameraAnimation(const glm::vec3& posi, float d);
+    void moveCameraX(float x);
+    void moveCameraDamage();
+    void changeRoomGirl();
+    void changeRoomPlayer();
+    void moveCmdControl(float btnDrawDelay);
+
+    // --- drawing into the picture (MainControllerDrawing.cpp) ---
+    void drawStart();
+    void drawPicture(bool init);
+    void showPallete(ItemEntity& e);
+    void drawJudge();
+    void pauseDraw();
+    void unDrawPicture();
+    void showPictureTitle(const PictureEntity* e);
+    // `world` raised its force-turn flag while the player watched.
+    void endTurnByWorld(GirlWorld& world);
+
+    // --- overlays and dialogs (MainControllerOverlays.cpp) ---
+    void modeScenario();
+    void showPhone();
+    void hidePhone(bool anime);
+    void showCommon(GameObject* go, float dt);
+    void hideCommon(GameObject* go, float dt);
+    void showOtherMenu();
+    void hideOtherMenu();
+    void resume();
+    void goSoundDialog();
+
+    // --- scene changes (MainControllerScenes.cpp) ---
+    void goScene(const std::string& name, float fadeTime);
+    void goWikiScene(bool btnCloseHide);
+    void goWikiSceneCloseHide() { goWikiScene(true); }
+
+    // --- cut player (CutPlayer.cpp) ---
+    void nextCut();
+    void onMessagePanelClick() { nextCut(); }
+    void initCut() { indexCutList = 0; }
+    void finishScenario();
+    void changeStoryImage(const std::string& img);
+
+    // --- messages (MainControllerMessages.cpp) ---
+    void showPlayerMsg(const std::string& msg);
+    void showOldMsgNormalFrame(const std::string& msg, const glm::vec3& posi, float scale, SequenceRef seq,
+                               bool autoDelete);
+    void showOldMsg(const std::string& msg, const glm::vec3& posi, float scale, SequenceRef seq, bool autoDelete);
+
+    // --- room taps (MainControllerTaps.cpp) ---
+    void onTappedEvent(RoomEvent& roomEvent);
+    // Touch input on the rooms (the touch layer's object).
+    void setTouch(bool enable);
+
     // The start steps in their order; throws StartError when the scene cannot be played.
     void startScene();
     void wireControls();
@@ -235,7 +252,10 @@ private:
     CutOutcome playBranchCut(const CutInfoEntity& cut);
     void endOfList();
 
+    // The controller's own panels, and the stage the handlers see it through.
+    friend class DrawCmdPanel2;
     friend class EventStage;
+    friend class HomeTouch;
     // What the event handlers see of this scene.
     EventStage stage_{*this};
     int unloadListener_ = 0;

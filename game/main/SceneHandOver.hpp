@@ -15,6 +15,15 @@ inline DayType dayType = DayType::Main;
 inline std::string mobileFile;
 inline bool mobileCloseButtonHide = false;
 // Consumed by each pass through "FadeScene".
-inline std::string fadeGoSceneName = "MainScene";
+inline constexpr const char* FADE_GO_SCENE_DEFAULT = "MainScene";
+inline std::string fadeGoSceneName = FADE_GO_SCENE_DEFAULT;
+
+// Nothing handed over, as at launch.
+inline void reset() {
+    dayType = DayType::Main;
+    mobileFile.clear();
+    mobileCloseButtonHide = false;
+    fadeGoSceneName = FADE_GO_SCENE_DEFAULT;
+}
 
 }  // namespace corvane::SceneHandOver

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/front/GameStateReset.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "tests/game/items_drawing_scene.hpp"
 
@@ -26,7 +27,7 @@ class GameScriptHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PreferenceStore::install(&store);
-        GameManager::resetState();
+        resetGameState();
         world.subsystem<RenderSystem>().attach(&renderer);
 
         GameObject* canvas = world.createObject("Canvas");
@@ -54,7 +55,10 @@ protected:
             if (e.phase == WorldPointerEvent::Phase::Up) worldTaps.push_back(e.screenPosition);
         });
     }
-    void TearDown() override { PreferenceStore::install(nullptr); }
+    void TearDown() override {
+        resetGameState();
+        PreferenceStore::install(nullptr);
+    }
 
     PreferenceStore store;
     World world;
@@ -123,7 +127,9 @@ TEST_F(GameScriptHostTest, ConditionsReadTheGameAndSayWhatTheySaw) {
     for (const Case& c : cases) {
         std::string seen;
         EXPECT_EQ(host.holds(c.condition, seen), c.holds) << c.condition.verb << " " << c.condition.args[0];
-        if (!c.holds) EXPECT_NE(seen.find(c.seen), std::string::npos) << seen;
+        if (!c.holds) {
+            EXPECT_NE(seen.find(c.seen), std::string::npos) << seen;
+        }
     }
 }
 

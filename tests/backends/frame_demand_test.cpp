@@ -64,5 +64,29 @@ TEST(FrameDemand, AnimationsKeepFramesComingUntilTheyEnd) {
     }
 }
 
+TEST(FrameDemand, AnIdleWorldIsNotDrawnAgainButItsKeptFrameIsShownAgain) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr);
+    World world;
+    app->attach(world);
+    app->stepFrame(1.0 / 60);
+    app->setIdleTiming(0, 1e9);  // no sleep, never shown again
+    long drawn = app->framesDrawn(), shown = app->framesPresented();
+    for (int i = 0; i < 5; ++i) app->runFrame();
+    EXPECT_EQ(app->framesDrawn(), drawn) << "nothing changed, nothing drawn";
+    EXPECT_EQ(app->framesPresented(), shown);
+
+    app->setIdleTiming(0, 0);  // shown again at every wake
+    app->runFrame();
+    EXPECT_EQ(app->framesDrawn(), drawn);
+    EXPECT_EQ(app->framesPresented(), shown + 1) << "the kept frame, not a new one";
+
+    Sequence::create(&world)->appendInterval(1.0);
+    app->runFrame();
+    EXPECT_EQ(app->framesDrawn(), drawn + 1) << "an animation draws again";
+    app->setIdleTiming(0.5, 5);
+    app->detach();
+}
+
 }  // namespace
 }  // namespace corvane::test

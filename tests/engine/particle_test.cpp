@@ -110,7 +110,7 @@ TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
 
 TEST_F(ParticleTest, ParticlesAreQuadsFacingTheCamera) {
     GameObject* camObject = world.createObject("Camera");
-    camObject->transform().setPosition({0, 0, -10});
+    camObject->transform().setPosition({-5, 0, -8.66f});  // turned 30° and still facing the emitter
     camObject->transform().setEulerAngles({0, 30, 0});
     Camera* camera = camObject->addComponent<Camera>();
     ParticleEmitter* e = emitter("Glow");

@@ -53,6 +53,19 @@ protected:
     Camera* camera = nullptr;
 };
 
+TEST_F(RenderListTest, QuadsTheCameraCannotSeeAreLeftOut) {
+    sprite("Centre", {0, 0, 0});
+    sprite("FarRight", {100, 0, 0});
+    sprite("FarBelow", {0, -100, 0});
+    sprite("Behind", {0, 0, -20});
+    sprite("BeyondTheFarPlane", {0, 0, 1e6f});
+    SpriteRenderer* wide = sprite("WideFromTheLeft", {-50, 0, 0});
+    wide->quad.size = {102, 1};          // reaches the middle of the view
+    sprite("EdgeOfTheView", {3, 0, 0});  // half inside a portrait view
+    EXPECT_EQ(names(buildRenderList(*camera)),
+              (std::vector<std::string>{"Centre", "WideFromTheLeft", "EdgeOfTheView"}));
+}
+
 TEST_F(RenderListTest, SortsByLayerThenOrderThenFarthestFirst) {
     sprite("Front", {0, 0, 0}, 2, -10);
     sprite("NearOrder0", {0, 0, 2});
@@ -106,6 +119,7 @@ TEST_F(RenderListTest, SpriteMeshPartsDrawTogetherWithSharedOrOwnMaterialsAndTin
                    {"girl/hair", {0, 1, 0}, 0, {1, 1}, "", Color::white()}};
     sprite("Behind", {0, 0, 20});
     sprite("SameSpotAfter", {10, 0, 0});
+    camera->transform().setPosition({0, 0, -100});  // far enough back to see them all
 
     RenderList list = buildRenderList(*camera);
     ASSERT_EQ(list.items.size(), 5u);

@@ -177,6 +177,17 @@ TEST_F(AudioManagerTest, AFadeKeepsFramesComingOnAPlatformThatSleepsWhenIdle) {
     EXPECT_FALSE(demand.needsFrames());
 }
 
+TEST_F(AudioManagerTest, EffectsAreDecodedWhenFirstPlayedNotAtStart) {
+    AudioManager* audio = startManager();
+    for (const auto& [name, clip] : audio->_seDic) EXPECT_EQ(clip, nullptr) << name << " decoded at start";
+    audio->PlaySE("b", 0);
+    driver.frames(1);
+    ASSERT_EQ(device.starts().size(), 1u);
+    EXPECT_EQ(device.starts()[0].clip, "b");
+    EXPECT_NE(audio->_seDic.at("b"), nullptr);
+    EXPECT_EQ(audio->_seDic.at("a"), nullptr) << "only what was played";
+}
+
 TEST_F(AudioManagerTest, EffectsWaitAFrameAndShareOnePendingSlot) {
     AudioManager* audio = startManager();
     audio->PlaySE("a", 0);
@@ -238,7 +249,7 @@ TEST_F(AudioManagerTest, NamesThatNameNoSoundAreLoggedAndIgnored) {
     write("Audio/BGM/broken.wav", "not a sound at all");
     LogCapture log;
     AudioManager* audio = startManager();
-    EXPECT_TRUE(log.contains(LogLevel::Error, "broken.wav")) << "the broken effect is logged when loaded";
+    EXPECT_FALSE(log.contains(LogLevel::Error, "broken.wav")) << "effects are decoded when first played";
     audio->PlayBGM("A", 0.9f, true);
 
     struct Case {
@@ -247,7 +258,8 @@ TEST_F(AudioManagerTest, NamesThatNameNoSoundAreLoggedAndIgnored) {
     };
     const Case cases[] = {
         {[&] { audio->PlaySE("missing", 0); }, "missingnot exist"},
-        {[&] { audio->PlaySE("broken", 0); }, "brokennot exist"},
+        {[&] { audio->PlaySE("broken", 0); }, "brokennot exist"},  // after its decoder's error
+        {[&] { audio->PlaySE("broken", 0); }, "brokennot exist"},  // and again, without decoding
         {[&] { audio->PlayBGM("missing", 0.9f, true); }, "missingnot bgm"},
         {[&] { audio->PlaySE("A", 0); }, "Anot exist"},  // a track is not an effect
         {[&] { audio->PlayBGM("a", 0.9f, true); }, "anot bgm"},

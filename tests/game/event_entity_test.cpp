@@ -47,8 +47,7 @@ TEST(EventEntityTest, FieldsAreReadWithoutEscapesAndTheRoundIsLenient) {
     EXPECT_EQ(e.cutId, "cut\\n1");
     EXPECT_EQ(e.memo, "note");
     EXPECT_FALSE(e.commonFlg) << "only the common table's loader sets it";
-    for (const std::string& round : {"", "x", "1.0"})
-        EXPECT_EQ(readEvent("obj," + round + ",,,,,,,").round, -1) << round;
+    for (std::string round : {"", "x", "1.0"}) EXPECT_EQ(readEvent("obj," + round + ",,,,,,,").round, -1) << round;
 }
 
 TEST(EventEntityTest, ALineOfEightFieldsIsADataError) {

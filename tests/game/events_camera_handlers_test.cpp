@@ -61,7 +61,9 @@ TEST_F(CameraHandlersTest, EachMoveEndsWhereItShouldAndHoldsTheStoryAsItShould) 
         EXPECT_EQ(resumed(), c.hold == Hold::None) << "held only by a sequence of the story";
         if (c.seconds > 0) {
             driver.advance(c.seconds - 0.05);
-            if (c.hold != Hold::None) EXPECT_FALSE(resumed());
+            if (c.hold != Hold::None) {
+                EXPECT_FALSE(resumed());
+            }
             driver.advance(0.1);
         }
         EXPECT_LT(glm::distance(camera.position(), c.position), 1e-3);

@@ -42,7 +42,9 @@ TEST(TitleLookTest, PictureLogoAndMusicBySavedState) {
         EXPECT_EQ(look.image, c.image);
         EXPECT_EQ(look.logoShown, c.logo);
         EXPECT_EQ(look.logoColor.has_value(), c.logoTinted);
-        if (look.logoColor) EXPECT_EQ(*look.logoColor, (Color{1, 1, 1, 0.1f}));
+        if (look.logoColor) {
+            EXPECT_EQ(*look.logoColor, (Color{1, 1, 1, 0.1f}));
+        }
         EXPECT_EQ(look.music.value_or(""), c.music);
     }
 }
@@ -63,14 +65,6 @@ TEST(TitleLookTest, ContinueLabelAndPushRule) {
 
 class FrontScreens : public ShippedScenesTest {
 protected:
-    void SetUp() override {
-        ShippedScenesTest::SetUp();
-        ServerUtils::loadedScenarioId = nullptr;
-    }
-    void TearDown() override {
-        ServerUtils::loadedScenarioId = nullptr;
-        ShippedScenesTest::TearDown();
-    }
     void useEmbeddedStore() {
         world.subsystem<OnlineServices>().useStore(std::make_unique<EmbeddedObjectStore>(
             content / "backend.sqlite", "none", [] { return std::optional<std::string>("{}"); },

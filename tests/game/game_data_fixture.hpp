@@ -1,6 +1,6 @@
 // A clean game state for tests of the game's data: an empty content folder as the resource root,
-// an in-memory preference store, the test platform, and every static of the game data at its
-// launch value.
+// an in-memory preference store, the test platform, and every game-wide static at its launch value
+// before and after each case.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/front/GameStateReset.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "tools/ScratchDir.hpp"
 
@@ -27,16 +28,10 @@ protected:
         PreferenceStore::install(&store);
         Platform::install(&platform);
         Resources::instance().setContentRoot(content.path());
-        GameManager::resetState();
-        DebugDefine::resetToDefaults();
-        GameDefine::PATH_SCENARIO = "Scenario/";
-        LangUtils::sDictionary.clear();
-        LangUtils::langCurrent = GameDefine::LANG_DEFAULT;
+        resetGameState();
     }
     void TearDown() override {
-        GameManager::resetState();
-        DebugDefine::resetToDefaults();
-        GameDefine::PATH_SCENARIO = "Scenario/";
+        resetGameState();
         Platform::install(nullptr);
         PreferenceStore::install(nullptr);
     }

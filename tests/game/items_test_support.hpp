@@ -71,10 +71,6 @@ protected:
         canvasObject = world.createObject("CanvasMain");
         canvas = canvasObject->addComponent<Canvas>();
     }
-    void TearDown() override {
-        GameDefine::DROP_ITEM_Y_HOSEI = 0;
-        GameDataTest::TearDown();
-    }
 
     // Writes the item table and reads it into GameManager::listItem.
     void loadItems(const std::vector<std::string>& lines) {

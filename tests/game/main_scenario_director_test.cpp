@@ -161,7 +161,9 @@ TEST_F(ScenarioDirectorTest, TheFirstMatchingReactionRowDecidesAndItsResultIsApp
         const std::optional<ScenarioDirector::CutList> list =
             ScenarioDirector::getCutListForReaction(c.drawing.item, c.drawing.color, c.drawing.position);
         ASSERT_EQ(list.has_value(), c.played.has_value());
-        if (list) EXPECT_EQ(texts(*list), *c.played);
+        if (list) {
+            EXPECT_EQ(texts(*list), *c.played);
+        }
         const ScenarioDirector::CurrentPictureInfo& info = *ScenarioDirector::GetCurrentPictureInfo();
         EXPECT_EQ(info.state, c.stateAfter);
         EXPECT_EQ(info.flagTable, c.flagsAfter);

@@ -105,14 +105,8 @@ protected:
     void SetUp() override {
         GameDataTest::SetUp();
         ASSERT_TRUE(Resources::instance().setContentRoot(kContent));
-        ScenarioDirector::reset();
         world.subsystem<AudioSystem>().attach(&device);
         installSceneSource(world);
-    }
-    void TearDown() override {
-        ScenarioDirector::reset();
-        GameDefine::DROP_ITEM_Y_HOSEI = 0;
-        GameDataTest::TearDown();
     }
 
     // The game's start-up in English, then the main scene on saved day `day` of round 1, with its

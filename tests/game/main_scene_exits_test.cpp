@@ -47,7 +47,9 @@ TEST_F(SceneExitsTest, EachExitLoadsItsSceneAfterItsFade) {
         }
         driver.advance(0.1);
         EXPECT_TRUE(world.isSceneLoaded(c.scene));
-        if (std::string(c.scene) != "MainScene") EXPECT_EQ(world.findObjectOfType<MainController>(), nullptr);
+        if (std::string(c.scene) != "MainScene") {
+            EXPECT_EQ(world.findObjectOfType<MainController>(), nullptr);
+        }
         driver.advance(c.fade + 0.1);
     }
 }

@@ -56,16 +56,10 @@ protected:
         audio = manager->addComponent<AudioManager>();
         fader = manager->addComponent<FadeManager>();
 
-        ScenarioDirector::reset();
         GameManager::loadCommonEventEntity();
         ScenarioDirector::init();
         PrefUtils::saveDay(1);
         PrefUtils::saveRound(1);
-    }
-    void TearDown() override {
-        ScenarioDirector::reset();
-        GameDefine::DROP_ITEM_Y_HOSEI = 0;
-        AudioTest::TearDown();
     }
 
     // Loads the main scene and runs the start of its controller and room objects.

@@ -35,14 +35,8 @@ protected:
     void SetUp() override {
         GameDataTest::SetUp();
         ASSERT_TRUE(Resources::instance().setContentRoot(std::filesystem::path(CORVANE_SOURCE_DIR) / "content"));
-        ScenarioDirector::reset();
-        SceneHandOver::dayType = SceneHandOver::DayType::Main;
         world.subsystem<AudioSystem>().attach(&device);
         installSceneSource(world);
-    }
-    void TearDown() override {
-        ScenarioDirector::reset();
-        GameDataTest::TearDown();
     }
 
     // Start-up in `lang`, as the game's first moment.

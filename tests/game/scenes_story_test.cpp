@@ -157,7 +157,9 @@ TEST_F(StoryScene, ClosingEvents) {
         EXPECT_EQ(sceneName(), "StoryScene");
         driver.advance(0.2);
         EXPECT_EQ(sceneName(), c.scene);
-        if (std::string_view(c.event).starts_with("setDirectDay")) EXPECT_EQ(PrefUtils::loadEndScenario(), "");
+        if (std::string_view(c.event).starts_with("setDirectDay")) {
+            EXPECT_EQ(PrefUtils::loadEndScenario(), "");
+        }
     }
 }
 

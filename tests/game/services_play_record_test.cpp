@@ -35,12 +35,7 @@ protected:
     void SetUp() override {
         GameDataTest::SetUp();
         DebugDefine::LOG_LEVEL = LogLevel::Debug;  // "send success" is an info line
-        ServerUtils::loadedScenarioId = nullptr;
         platform.device().platform = "Linux";
-    }
-    void TearDown() override {
-        ServerUtils::loadedScenarioId = nullptr;
-        GameDataTest::TearDown();
     }
     void useEmbeddedStore() {
         std::string seed = readFixture("topics_fixture.json");

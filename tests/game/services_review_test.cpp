@@ -5,6 +5,7 @@
 #include "engine/core/FixedStepDriver.hpp"
 #include "engine/platform/testing/TestPlatform.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/front/GameStateReset.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/services/ReviewController.hpp"
 #include "game/util/FadeManager.hpp"
@@ -32,8 +33,7 @@ protected:
         manager->addComponent<FadeManager>();
     }
     void TearDown() override {
-        LangUtils::sDictionary.clear();
-        LangUtils::fontGirl.clear();
+        resetGameState();
         Platform::install(nullptr);
     }
     static const Text& label(const Ref<Button>& button) {

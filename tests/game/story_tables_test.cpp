@@ -214,8 +214,9 @@ private:
         const std::string memory = "Memory/round0" + std::to_string(index.round) + "_day0" + std::to_string(index.day);
         for (const FileContentEntity& row : load<FileContentEntity>(memory)) {
             EXPECT_LE(row.mode, maxProgress) << folder_ << memory << " row " << row.id << " is never shown";
-            if (row.name != FileContentEntity::NAME_PAINTER)
+            if (row.name != FileContentEntity::NAME_PAINTER) {
                 EXPECT_LE(fullWidth(row.text), kPanelWidth) << folder_ << memory << " row " << row.id;
+            }
         }
     }
 
@@ -236,9 +237,10 @@ private:
                 << where << " item " << r.triggerItemId;
             EXPECT_TRUE(r.colorId.empty() || r.colorId == ReactionEntity::REGIST_COLOR || colorOfId(r.colorId))
                 << where << " colour " << r.colorId;
-            if (index.day == 1)
+            if (index.day == 1) {
                 EXPECT_TRUE(r.positionId.empty() || kDay01HitAreas.count(r.positionId))
                     << where << " spot " << r.positionId;
+            }
             walkCutList(at.cutFolder + "reaction/m" + twoDigits(at.draw) + "/" + r.cutId, at);
         }
     }
@@ -275,8 +277,9 @@ private:
         } else if (cut.type == CutInfoEntity::TYPE_PAUSE) {
             EXPECT_TRUE(isInteger(cut.val01)) << where;
         } else if (cut.type == CutInfoEntity::TYPE_STORYIMAGE) {
-            if (cut.val01 != "close")
+            if (cut.val01 != "close") {
                 EXPECT_TRUE(Resources::instance().exists("Textures/Story/" + cut.val01, ResourceKind::Image)) << where;
+            }
         } else if (cut.type == CutInfoEntity::TYPE_IF) {
             checkBranch(cut, where, at);
         } else {
@@ -293,10 +296,13 @@ private:
             EXPECT_TRUE(deadEnds_.count(cut.val02)) << where << ": no dead end " << cut.val02;
             deadEndsEntered_.insert(cut.val02);
         }
-        if (cut.val01 == "showItemDetail") EXPECT_TRUE(items_.count(cut.val02)) << where << ": no item " << cut.val02;
+        if (cut.val01 == "showItemDetail") {
+            EXPECT_TRUE(items_.count(cut.val02)) << where << ": no item " << cut.val02;
+        }
         if (arity == 1 && (cut.val01 == "saveDay" || cut.val01 == "addDamage" || cut.val01 == "addLife" ||
-                           cut.val01 == "setLife" || cut.val01 == "setProgress"))
+                           cut.val01 == "setLife" || cut.val01 == "setProgress")) {
             EXPECT_TRUE(isInteger(cut.val02)) << where << ": " << cut.val02 << " is not an integer";
+        }
         // Day cards show the day just saved; the opening's start saves day 1.
         if (cut.val01 == "saveDay" && isInteger(cut.val02)) dayCards_.insert({at.round, std::stoi(cut.val02)});
         if (cut.val01 == "startGame") dayCards_.insert({1, 1});
@@ -307,7 +313,9 @@ private:
         ASSERT_NE(colon, std::string::npos) << where;
         const std::string kind = cut.val01.substr(0, colon);
         const std::string argument = cut.val01.substr(colon + 1);
-        if (kind == "ITEM_NOT") EXPECT_TRUE(items_.count(argument)) << where;
+        if (kind == "ITEM_NOT") {
+            EXPECT_TRUE(items_.count(argument)) << where;
+        }
         std::string folder;
         if (kind == "ITEM_NOT" || kind == "FLAG")
             folder = "event/";
@@ -329,8 +337,9 @@ private:
             common += d.id == DeadEntity::DEAD_COMMON;
             EXPECT_TRUE(Resources::instance().exists("Textures/Dead/" + d.id, ResourceKind::Image)) << d.id;
             // The fallback is entered without a cut; every other dead end must be reachable.
-            if (d.id != DeadEntity::DEAD_COMMON)
+            if (d.id != DeadEntity::DEAD_COMMON) {
                 EXPECT_TRUE(deadEndsEntered_.count(d.id)) << folder_ << "dead: " << d.id << " is never entered";
+            }
         }
         EXPECT_EQ(common, 1) << folder_ << "dead";
     }

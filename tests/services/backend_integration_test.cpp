@@ -10,7 +10,7 @@
 #include "engine/platform/desktop/DesktopServices.hpp"
 #include "engine/resources/FileSystem.hpp"
 #include "game/core/DebugDefine.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/front/GameStateReset.hpp"
 #include "game/services/OnlineServices.hpp"
 #include "services/PlayRecordChecks.hpp"
 #include "tools/ScratchDir.hpp"
@@ -40,9 +40,8 @@ protected:
     void SetUp() override {
         PreferenceStore::install(&prefs);
         Platform::install(&platform);
-        GameManager::resetState();
+        resetGameState();
         DebugDefine::LOG_LEVEL = LogLevel::Debug;  // "send success" is an info line
-        ServerUtils::loadedScenarioId = nullptr;
         platform.device().platform = "Linux";
         platform.httpTransports = [](const HttpTransportOptions& o) { return std::make_unique<CurlTransport>(o); };
         settings = ServiceSettings::load(DesktopEnvironment(), *FileSystem::disk());
@@ -51,7 +50,7 @@ protected:
         world.subsystem<OnlineServices>().useSettings(settings);
     }
     void TearDown() override {
-        ServerUtils::loadedScenarioId = nullptr;
+        resetGameState();
         Platform::install(nullptr);
         PreferenceStore::install(nullptr);
     }

@@ -1,6 +1,7 @@
 #include "backends/sdl/app/SdlApp.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -18,6 +19,14 @@ namespace {
 double secondsSince(std::uint64_t counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double nowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void sleepSeconds(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000)));
 }
 
 // What animates without input, as far as the engine's own services go (reveals and particles
@@ -39,7 +48,10 @@ std::unique_ptr<SdlApp> SdlApp::open(const SdlAppOptions& options, const Resourc
     SdlWindow* window = app->window_.get();
     app->renderer_ = std::make_unique<GlRenderer>(resources, [window] { return window->drawableSize(); });
     if (!app->renderer_->valid()) return nullptr;
-    app->lastFrame_ = app->lastDrawn_ = SDL_GetPerformanceCounter();
+    // Never more frames than the display shows.
+    double refresh = app->window_->refreshRate();
+    app->pacer_.setCap(refresh > 0 ? refresh : options.maxFramesPerSecond);
+    app->lastFrame_ = app->lastPresented_ = SDL_GetPerformanceCounter();
     return app;
 }
 
@@ -98,9 +110,17 @@ void SdlApp::frame(double dt, bool draw) {
     world_->step(dt);
     renderer_->setDrawing(true);
     if (draw) {
-        window_->present();
-        lastDrawn_ = SDL_GetPerformanceCounter();
+        ++framesDrawn_;
+        present();
     }
+}
+
+void SdlApp::present() {
+    std::uint64_t before = SDL_GetPerformanceCounter();
+    window_->present();
+    pacer_.swapTook(secondsSince(before));
+    lastPresented_ = SDL_GetPerformanceCounter();
+    ++framesPresented_;
 }
 
 bool SdlApp::runFrame() {
@@ -109,20 +129,21 @@ bool SdlApp::runFrame() {
     if (idle) {
         events = pumpEvents(options_.idleWaitSeconds);
     } else {
-        // Without a display to wait on, keep to the frame rate instead of spinning.
-        if (!window_->synchronised() && options_.maxFramesPerSecond > 0) {
-            double left = 1.0 / options_.maxFramesPerSecond - secondsSince(lastFrame_);
-            if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
-        }
+        sleepSeconds(pacer_.waitBefore(nowSeconds()));
         events = pumpEvents(0);
     }
     if (quit_) return false;
     double dt = std::clamp(secondsSince(lastFrame_), 0.0, options_.maxStepSeconds);
     lastFrame_ = SDL_GetPerformanceCounter();
+    pacer_.frameStarted(nowSeconds());
     // Woken by the timeout with nothing new: the world still steps (work posted from other threads
-    // runs), but the unchanged picture is redrawn only now and then.
-    bool draw = !idle || events > 0 || secondsSince(lastDrawn_) >= options_.idleRedrawSeconds;
+    // runs), but the unchanged picture is not drawn again; now and then the kept one is shown.
+    bool draw = !idle || events > 0;
     frame(dt, draw);
+    if (!draw && world_ && secondsSince(lastPresented_) >= options_.idleRedrawSeconds) {
+        renderer_->blitToWindow();
+        present();
+    }
     return !quit_;
 }
 
@@ -130,6 +151,7 @@ bool SdlApp::stepFrame(double dt) {
     pumpEvents(0);
     if (quit_) return false;
     lastFrame_ = SDL_GetPerformanceCounter();
+    pacer_.frameStarted(nowSeconds());
     frame(dt, true);
     return !quit_;
 }

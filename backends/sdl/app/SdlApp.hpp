@@ -1,13 +1,16 @@
 // The real platform around one world: the window (or the offscreen driver), the GL renderer, input
 // and the frame loop. The executable opens it, attaches its world, then calls `runFrame` until it
-// returns false (or `run`). A frame: wait for input while the world has nothing to animate, hand
-// the events to the world, step it by the time that passed (it renders in its render phase), show
-// the frame. When the app works out that what would be drawn is unchanged, it skips the drawing.
+// returns false (or `run`). A frame: wait for input while the world has nothing to animate (or,
+// while it animates, for the cap where the display does not pace the swaps), hand the events to
+// the world, step it by the time that passed (it renders in its render phase), show the frame.
+// When what would be drawn is unchanged the drawing is skipped, and now and then the kept frame
+// is shown again.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 
+#include "backends/sdl/app/FramePacer.hpp"
 #include "backends/sdl/app/SdlInput.hpp"
 #include "backends/sdl/app/SdlWindow.hpp"
 #include "backends/sdl/render/GlRenderer.hpp"
@@ -22,11 +25,12 @@ namespace corvane::sdl {
 
 struct SdlAppOptions {
     WindowOptions window;
-    // Longest sleep while nothing animates; the world still steps that often, and redraws its
-    // unchanged picture every idleRedrawSeconds (input and animation redraw at once).
+    // Longest sleep while nothing animates; the world still steps that often, and its kept frame
+    // is shown again every idleRedrawSeconds (input and animation redraw at once).
     double idleWaitSeconds = 0.5;
     double idleRedrawSeconds = 5;
-    // Frames per second when presenting does not wait for the display; 0 for no limit.
+    // Frames per second where presenting does not wait for the display and the display's rate is
+    // unknown; 0 for no limit.
     double maxFramesPerSecond = 60;
     // Longest step given to the world at once (after a stall or a long wait).
     double maxStepSeconds = 0.1;
@@ -57,6 +61,12 @@ public:
     // Makes `capture` the writer of the platform's screen capture.
     void provideScreenCapture(ScreenCapture& capture);
 
+    // The idle sleep and how often the kept frame is shown again (SdlAppOptions).
+    void setIdleTiming(double waitSeconds, double reshowSeconds) {
+        options_.idleWaitSeconds = waitSeconds;
+        options_.idleRedrawSeconds = reshowSeconds;
+    }
+
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -65,12 +75,18 @@ public:
 
     SdlWindow& window() { return *window_; }
     GlRenderer& renderer() { return *renderer_; }
+    const FramePacer& pacer() const { return pacer_; }
+
+    // Frames drawn, and frames shown (drawn ones and kept ones shown again), since opening.
+    long framesDrawn() const { return framesDrawn_; }
+    long framesPresented() const { return framesPresented_; }
 
 private:
     SdlApp() = default;
     // Handles pending events, waiting up to `waitSeconds` for the first one; how many there were.
     int pumpEvents(double waitSeconds);
     void frame(double dt, bool draw);
+    void present();
 
     SdlAppOptions options_;
     std::unique_ptr<SdlWindow> window_;
@@ -78,8 +94,11 @@ private:
     SdlInput input_;
     World* world_ = nullptr;
     bool quit_ = false;
-    std::uint64_t lastFrame_ = 0;  // performance counter at the previous frame's start
-    std::uint64_t lastDrawn_ = 0;  // and when a frame was last drawn
+    FramePacer pacer_{0};
+    std::uint64_t lastFrame_ = 0;      // performance counter at the previous frame's start
+    std::uint64_t lastPresented_ = 0;  // and when a frame was last shown
+    long framesDrawn_ = 0;
+    long framesPresented_ = 0;
 };
 
 }  // namespace corvane::sdl

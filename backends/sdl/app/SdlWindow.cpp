@@ -1,5 +1,7 @@
 #include "backends/sdl/app/SdlWindow.hpp"
 
+#include <string_view>
+
 #include <SDL.h>
 
 #include "backends/sdl/gl/Gl.hpp"
@@ -17,7 +19,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->offscreen_ = options.offscreen;
+    // Also when the driver was chosen through SDL_VIDEODRIVER rather than asked for.
+    w->offscreen_ = options.offscreen || std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -47,8 +50,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
         Log::error("OpenGL " + std::to_string(epoxy_gl_version()) + " is too old; 3.3 is needed");
         return nullptr;
     }
-    w->vsync_ = !options.offscreen && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!w->vsync_) SDL_GL_SetSwapInterval(0);
+    bool vsync = !w->offscreen_ && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync) SDL_GL_SetSwapInterval(0);
+    // A black frame at once, before shaders, content and sound are ready: the window shows
+    // something defined from its first moment.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(w->window_);
     Log::info(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return w;
@@ -58,6 +66,13 @@ SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 glm::ivec2 SdlWindow::drawableSize() const {

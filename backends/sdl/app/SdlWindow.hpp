@@ -16,7 +16,7 @@ struct WindowOptions {
     glm::ivec2 size{450, 800};  // in window points
     bool fullscreen = false;
     bool offscreen = false;
-    bool vsync = true;  // ignored offscreen
+    bool vsync = true;  // asked for; whether swaps really wait is measured (FramePacer)
     std::string title = "Corvane";
 };
 
@@ -29,9 +29,10 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* handle() const { return window_; }
+    // On SDL's offscreen driver, however it was chosen: no display, no input to wait for.
     bool offscreen() const { return offscreen_; }
-    // Whether presenting waits for the display (so frames need no pacing of their own).
-    bool synchronised() const { return vsync_; }
+    // Frames a second the display shows; 0 when unknown (offscreen).
+    double refreshRate() const;
 
     // Size of the GL drawable in pixels, and of the window in points (they differ on high-DPI).
     glm::ivec2 drawableSize() const;
@@ -51,7 +52,6 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
-    bool vsync_ = false;
 };
 
 }  // namespace corvane::sdl

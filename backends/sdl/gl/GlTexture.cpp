@@ -4,11 +4,24 @@
 
 namespace corvane::sdl {
 
-GlTexture::GlTexture(int width, int height, const std::uint8_t* rgba, bool smooth) : width_(width), height_(height) {
+namespace {
+
+GLenum formatOf(Texels kind) { return kind == Texels::Coverage ? GL_RED : GL_RGBA; }
+
+}  // namespace
+
+GlTexture::GlTexture(int width, int height, const std::uint8_t* texels, bool smooth, Texels kind)
+    : width_(width), height_(height), kind_(kind) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    GLint internal = kind == Texels::Coverage ? GL_R8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, formatOf(kind), GL_UNSIGNED_BYTE, texels);
+    if (kind == Texels::Coverage) {
+        // Read as white whose alpha is the coverage, like an RGBA glyph, with no shader of its own.
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
     GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -19,7 +32,7 @@ GlTexture::GlTexture(int width, int height, const std::uint8_t* rgba, bool smoot
 GlTexture::~GlTexture() { release(); }
 
 GlTexture::GlTexture(GlTexture&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), width_(other.width_), height_(other.height_) {}
+    : id_(std::exchange(other.id_, 0)), width_(other.width_), height_(other.height_), kind_(other.kind_) {}
 
 GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
     if (this != &other) {
@@ -27,14 +40,15 @@ GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
         id_ = std::exchange(other.id_, 0);
         width_ = other.width_;
         height_ = other.height_;
+        kind_ = other.kind_;
     }
     return *this;
 }
 
-void GlTexture::upload(int x, int y, int w, int h, const std::uint8_t* rgba) {
+void GlTexture::upload(int x, int y, int w, int h, const std::uint8_t* texels) {
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, formatOf(kind_), GL_UNSIGNED_BYTE, texels);
 }
 
 void GlTexture::release() {

@@ -1,5 +1,6 @@
-// An RGBA8 texture owned by this object. Rows are given bottom row first, so texture coordinate
-// (0, 0) is the image's lower-left corner, as everywhere in the engine.
+// A texture owned by this object: RGBA8, or one coverage byte a texel that shaders read as white
+// with that alpha (a quarter of the memory, for glyphs). Rows are given bottom row first, so
+// texture coordinate (0, 0) is the image's lower-left corner, as everywhere in the engine.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +9,14 @@
 
 namespace corvane::sdl {
 
+enum class Texels { Rgba, Coverage };
+
 class GlTexture {
 public:
     GlTexture() = default;
-    // `rgba` may be null (contents undefined until uploaded).
-    GlTexture(int width, int height, const std::uint8_t* rgba, bool smooth = true);
+    // `texels` (four bytes a texel, or one for coverage) may be null: contents undefined until
+    // uploaded.
+    GlTexture(int width, int height, const std::uint8_t* texels, bool smooth = true, Texels kind = Texels::Rgba);
     ~GlTexture();
     GlTexture(GlTexture&& other) noexcept;
     GlTexture& operator=(GlTexture&& other) noexcept;
@@ -24,8 +28,8 @@ public:
     int height() const { return height_; }
     bool valid() const { return id_ != 0; }
 
-    // Replaces a rectangle of texels; `rgba` holds w × h pixels, bottom row first.
-    void upload(int x, int y, int w, int h, const std::uint8_t* rgba);
+    // Replaces a rectangle of texels; `texels` holds w × h of them, bottom row first.
+    void upload(int x, int y, int w, int h, const std::uint8_t* texels);
 
 private:
     void release();
@@ -33,6 +37,7 @@ private:
     GLuint id_ = 0;
     int width_ = 0;
     int height_ = 0;
+    Texels kind_ = Texels::Rgba;
 };
 
 }  // namespace corvane::sdl

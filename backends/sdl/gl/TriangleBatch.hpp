@@ -1,10 +1,10 @@
-// Collects textured, coloured triangles and draws them in as few calls as possible: up to
-// kTextureSlots different textures share one draw (each vertex names its slot), so sprites sorted
-// for transparency still batch when their images alternate. Whoever changes GL state (program,
+// Collects textured, coloured triangles of one texture and draws them in one call; a quad of
+// another texture draws what was pending first. One texture per draw keeps the fragment shader to
+// a single texture read: a software rasteriser runs every branch of a shader that picks among
+// several samplers, so it would read them all for every pixel. Whoever changes GL state (program,
 // uniforms, blending, stencil) flushes first.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -22,13 +22,10 @@ struct Vertex {
     glm::vec3 normal{0, 0, -1};  // world normal, for lighting
     float lit = 0;               // 1: lights reach it
     float saturation = 1;        // 0 greys the texture
-    float slot = 0;              // filled in by the batch
 };
 
 class TriangleBatch {
 public:
-    static constexpr int kTextureSlots = 8;
-
     TriangleBatch();
     ~TriangleBatch();
     TriangleBatch(const TriangleBatch&) = delete;
@@ -43,12 +40,9 @@ public:
     void resetStats() { drawCalls_ = 0; }
 
 private:
-    float slotFor(GLuint texture);
-
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
-    std::array<GLuint, kTextureSlots> textures_{};
-    int slotsUsed_ = 0;
+    GLuint texture_ = 0;
     std::vector<Vertex> pending_;
     int drawCalls_ = 0;
 };

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <glm/common.hpp>
 
+#include "backends/sdl/image/ImageHeader.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/resources/FileSystem.hpp"
 
@@ -17,11 +19,18 @@ bool looksLikeSvg(std::string_view bytes) {
     return head.find("<svg") != std::string_view::npos || head.find("<?xml") != std::string_view::npos;
 }
 
+SDL_Surface* loadSvg(SDL_RWops* source, std::string_view bytes, float scale) {
+    auto declared = scale < 1 ? declaredImageSize(bytes) : std::nullopt;
+    if (!declared) return IMG_LoadSVG_RW(source);
+    glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(*declared) * scale)), glm::ivec2(1));
+    return IMG_LoadSizedSVG_RW(source, size.x, size.y);
+}
+
 }  // namespace
 
-std::optional<Image> decodeImage(std::string_view bytes, std::string_view label) {
+std::optional<Image> decodeImage(std::string_view bytes, std::string_view label, float svgScale) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = looksLikeSvg(bytes) ? IMG_LoadSVG_RW(source) : IMG_Load_RW(source, 0);
+    SDL_Surface* decoded = looksLikeSvg(bytes) ? loadSvg(source, bytes, svgScale) : IMG_Load_RW(source, 0);
     SDL_RWclose(source);
     if (!decoded) {
         Log::error("image " + std::string(label) + " cannot be decoded: " + IMG_GetError());

@@ -19,9 +19,9 @@ struct Image {
     const std::uint8_t* pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
 };
 
-// Decodes an encoded image (`label` names it in messages). None, after logging, when the bytes are
-// not an image SDL2_image can read.
-std::optional<Image> decodeImage(std::string_view bytes, std::string_view label);
+// Decodes an encoded image (`label` names it in messages); an SVG is drawn at `svgScale` times
+// the size it declares. None, after logging, when the bytes are not an image SDL2_image can read.
+std::optional<Image> decodeImage(std::string_view bytes, std::string_view label, float svgScale = 1);
 // Reads and decodes a file; none, after logging, when it is missing or corrupt.
 std::optional<Image> loadImageFile(const std::filesystem::path& file);
 // Writes `image` as a PNG; false after logging why.

@@ -1,6 +1,9 @@
 // The GPU copies of the game's images, by resource path ("Textures/Room/bed"). An image is decoded
-// and uploaded on first use and kept; one that is missing or corrupt is logged once and then reads
-// as absent, so whatever shows it draws nothing.
+// and uploaded when first drawn, SVG pictures at the scale the screen shows the reference canvas
+// at (never above their own size), and dropped again once it has not been drawn for a while, so
+// what is resident follows what is on screen. Sizes are the images' own, read from their headers
+// where they say, and stay known after a texture is dropped. One that is missing or corrupt is
+// logged once and then reads as absent, so whatever shows it draws nothing.
 #pragma once
 
 #include <memory>
@@ -8,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -21,26 +25,52 @@ namespace corvane::sdl {
 
 class TextureLibrary {
 public:
+    // Frames an image stays resident without being drawn.
+    static constexpr long kKeepFrames = 300;
+
     explicit TextureLibrary(const Resources& resources);
 
-    // None when the image cannot be had.
+    // None when the image cannot be had. Marks it drawn this frame.
     const GlTexture* get(std::string_view path);
+    // The image's own size in pixels, whatever size its texture has.
     std::optional<glm::vec2> pixelSize(std::string_view path);
     // A 1 × 1 white texel, for plain coloured quads.
     const GlTexture& white() const { return white_; }
 
+    // Scale of SVG pictures decoded from now on, at most 1.
+    void setPictureScale(float scale) { pictureScale_ = scale > 0 && scale < 1 ? scale : 1; }
+    // Ends a drawn frame: drops the textures not drawn in the last kKeepFrames frames.
+    void endFrame();
+    // Images with a texture now.
+    std::size_t residentCount() const;
+
     // Drops every texture (a content reload).
-    void clear() { textures_.clear(); }
+    void clear() {
+        textures_.clear();
+        sizes_.clear();
+    }
 
 private:
     struct StringHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    struct Entry {
+        std::unique_ptr<GlTexture> texture;  // none: cannot be had
+        long lastDrawn = 0;
+    };
+    template <typename T>
+    using ByPath = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+
+    // Decodes and uploads `bytes` (none: missing) as the texture of `path`, and notes its size.
+    ByPath<Entry>::iterator load(std::string_view path, const std::optional<std::vector<std::uint8_t>>& bytes);
 
     const Resources& resources_;
     GlTexture white_;
-    std::unordered_map<std::string, std::unique_ptr<GlTexture>, StringHash, std::equal_to<>> textures_;
+    ByPath<Entry> textures_;
+    ByPath<std::optional<glm::vec2>> sizes_;
+    float pictureScale_ = 1;
+    long frame_ = 0;
 };
 
 }  // namespace corvane::sdl

@@ -10,6 +10,7 @@
 #include "engine/overlay/ScreenOverlay.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/FontMetrics.hpp"
@@ -52,6 +53,9 @@ void GlRenderer::render(World& world) {
         }
     }
     painter_.batch().resetStats();
+    // Pictures are decoded at the size the screen shows the reference canvas at.
+    glm::vec2 reference(RenderSystem::kReferenceScreenSize);
+    textures_.setPictureScale(std::min(size.x / reference.x, size.y / reference.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -123,6 +127,7 @@ void GlRenderer::render(World& world) {
     }
     drawOverlay(world, size);
     drawCalls_ = painter_.batch().drawCalls();
+    textures_.endFrame();
     blitToWindow();
 }
 

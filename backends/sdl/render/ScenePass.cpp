@@ -77,6 +77,9 @@ void ScenePass::draw(const RenderList& list) {
     painter_.begin(list.view.viewProjection(), list.lights);
     stencilTest_ = 0;
     for (const RenderItem& item : list.items) {
+        const MaterialLook& look = materials_.look(item.material);
+        // A quad that would blend nothing in costs a software rasteriser its whole area.
+        if (item.color.a * look.color.a <= 0) continue;
         const GlTexture* texture = textureOf(item);
         if (!texture) continue;
         bool masked = item.maskInteraction != MaskInteraction::None && item.masks != 0;
@@ -92,7 +95,6 @@ void ScenePass::draw(const RenderList& list) {
             }
             stencilTest_ = test;
         }
-        const MaterialLook& look = materials_.look(item.material);
         // Unlit quads ignore the lighting uniforms, so they keep whatever lighting is set.
         if (item.lit) painter_.setShading({-1, item.ambient, item.lights});
         glm::vec3 corners[4];

@@ -10,13 +10,13 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aNormal;
-layout(location = 4) in vec3 aLook;  // lit, saturation, texture slot
+layout(location = 4) in vec2 aLook;  // lit, saturation
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vNormal;
-flat out vec3 vLook;
+flat out vec2 vLook;
 void main() {
     vWorld = aPosition;
     vUv = aUv;
@@ -34,8 +34,8 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
-flat in vec3 vLook;
-uniform sampler2D uTextures[8];
+flat in vec2 vLook;
+uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 uniform vec3 uAmbient;
 uniform int uLightCount;
@@ -72,20 +72,8 @@ vec3 contribution(int i, vec3 n) {
     return uLightColor[i] * (falloff * lambert * cone);
 }
 
-// GLSL 3.30 indexes sampler arrays only with constants.
-vec4 sampleSlot(int slot) {
-    if (slot == 0) return texture(uTextures[0], vUv);
-    if (slot == 1) return texture(uTextures[1], vUv);
-    if (slot == 2) return texture(uTextures[2], vUv);
-    if (slot == 3) return texture(uTextures[3], vUv);
-    if (slot == 4) return texture(uTextures[4], vUv);
-    if (slot == 5) return texture(uTextures[5], vUv);
-    if (slot == 6) return texture(uTextures[6], vUv);
-    return texture(uTextures[7], vUv);
-}
-
 void main() {
-    vec4 texel = sampleSlot(int(vLook.z + 0.5));
+    vec4 texel = texture(uTexture, vUv);
     float saturation = vLook.y;
     if (saturation < 1.0) {
         float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
@@ -111,7 +99,7 @@ void SpriteShader::begin(const glm::mat4& viewProjection, std::span<const Render
     lights_ = lights;
     program_.use();
     program_.set("uViewProjection", viewProjection);
-    for (int i = 0; i < 8; ++i) program_.set("uTextures[" + std::to_string(i) + "]", i);
+    program_.set("uTexture", 0);
     apply(ShadingState{});
 }
 

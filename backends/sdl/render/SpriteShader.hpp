@@ -1,7 +1,7 @@
 // The one program everything is drawn with: texture × tint, greyed by the vertex's saturation
 // (materials), lit where the vertex says so (ambient plus point and spot lights, the engine's
-// lighting model), optionally discarding texels at or below an alpha cutoff (mask shapes). Each
-// vertex picks one of the batch's texture slots.
+// lighting model), optionally discarding texels at or below an alpha cutoff (mask shapes). One
+// texture per draw, read once per pixel.
 #pragma once
 
 #include <cstdint>

@@ -74,18 +74,21 @@ void UiPass::draw(std::span<const UiDrawItem> items, const UiSpace& space) {
 }
 
 void UiPass::drawImage(const Image& image, const UiDrawItem& item) {
+    const MaterialLook& look = materials_.look(image.material);
+    Color c = image.color();
+    Color m = look.color;
+    // Fully transparent images are not drawn: blending nothing in still costs their whole area.
+    if (c.a * m.a <= 0) return;
     const GlTexture* texture = image.sprite.empty() ? &textures_.white() : textures_.get(image.sprite);
     if (!texture) return;
-    glm::vec2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    // Laid out by the picture's own size; its texture may be drawn smaller.
+    glm::vec2 size = image.sprite.empty() ? glm::vec2(1) : textures_.pixelSize(image.sprite).value_or(glm::vec2(1));
     Image::Placement placed = image.place(item.frame.rect, size);
     if (placed.area.size.x == 0 || placed.area.size.y == 0) return;
-    const MaterialLook& look = materials_.look(image.material);
     glm::vec3 corners[4];
     rectCorners(item.frame, placed.area, corners);
     const Rect& uv = placed.uv;
     glm::vec2 uvs[4] = {uv.min, {uv.max().x, uv.min.y}, uv.max(), {uv.min.x, uv.max().y}};
-    Color c = image.color();
-    Color m = look.color;
     Painter::Look quadLook;
     quadLook.color = tinted({c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a}, item.groups.alpha);
     quadLook.saturation = look.saturation;
@@ -109,6 +112,7 @@ void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerU
     FontFace& face = *rasterFace;
     for (const TextLine& line : layout.lines) {
         for (const TextRun& run : line.runs) {
+            if (run.color.a <= 0) continue;
             Painter::Look glyphLook;
             glyphLook.color = tinted(run.color, item.groups.alpha);
             float penX = run.origin.x;

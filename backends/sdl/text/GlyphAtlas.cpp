@@ -21,17 +21,12 @@ AtlasSlot GlyphAtlas::add(int width, int height, const std::uint8_t* alpha) {
     if (width <= 0 || height <= 0 || width + 2 * kPadding > pageSize_ || height + 2 * kPadding > pageSize_) return slot;
     int x = 0, y = 0;
     if (pages_.empty() || !place(pages_.back(), width, height, x, y)) {
-        std::vector<std::uint8_t> clear(static_cast<size_t>(pageSize_) * pageSize_ * 4, 0);
-        for (size_t i = 0; i < clear.size(); i += 4) clear[i] = clear[i + 1] = clear[i + 2] = 255;
-        pages_.push_back({std::make_unique<GlTexture>(pageSize_, pageSize_, clear.data()), 0, 0, 0});
+        std::vector<std::uint8_t> clear(static_cast<size_t>(pageSize_) * pageSize_, 0);
+        pages_.push_back(
+            {std::make_unique<GlTexture>(pageSize_, pageSize_, clear.data(), true, Texels::Coverage), 0, 0, 0});
         place(pages_.back(), width, height, x, y);
     }
-    std::vector<std::uint8_t> texels(static_cast<size_t>(width) * height * 4);
-    for (int i = 0; i < width * height; ++i) {
-        texels[i * 4 + 0] = texels[i * 4 + 1] = texels[i * 4 + 2] = 255;
-        texels[i * 4 + 3] = alpha[i];
-    }
-    pages_.back().texture->upload(x, y, width, height, texels.data());
+    pages_.back().texture->upload(x, y, width, height, alpha);
     slot.page = static_cast<int>(pages_.size()) - 1;
     slot.x = x;
     slot.y = y;

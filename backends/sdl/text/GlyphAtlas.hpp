@@ -1,5 +1,5 @@
-// Textures that hold rasterised glyphs, packed in shelves: white texels whose alpha is the glyph's
-// coverage, so a text is tinted by its vertex colour. A full page starts another.
+// Textures that hold rasterised glyphs, packed in shelves: one coverage byte a texel, read as white
+// with that alpha, so a text is tinted by its vertex colour. A full page starts another.
 #pragma once
 
 #include <cstdint>
