@@ -116,7 +116,7 @@ Waiting waitingFor(const World& world) {
     const bool touch = mc->touchPanel && shown(&mc->touchPanel->gameObject());
     const bool menu = mc->menuCmdPanel && shown(&mc->menuCmdPanel->gameObject());
     // The draw button comes back a moment after the room does.
-    const bool drawButtonComing = mc->seqDrawBtn && mc->seqDrawBtn->isPlaying();
+    const bool drawButtonComing = mc->isDrawButtonComing();
     if (touch && menu && !mc->roomMovingFlag && !drawButtonComing &&
         !(mc->PlayButton && shown(&mc->PlayButton->gameObject())))
         return Waiting::Room;

@@ -45,9 +45,9 @@ std::string storyState(const World& world, Waiting waiting) {
         if (mc->sceneFlagManager)
             for (const auto& [name, set] : mc->sceneFlagManager->sceneFlagDic)
                 if (set) s << ' ' << name;
-        s << "|floor " << (mc->currentFloor ? mc->currentFloor->id : std::string()) << " room " << mc->roomIndex;
-        s << "|cuts " << cutListHash(mc->cutList) << " at " << mc->indexCutList;
-        const CurrentDrawInfo& draw = mc->currentDrawInfo;
+        s << "|floor " << (mc->currentFloor ? mc->currentFloor->id : std::string()) << " room " << mc->getRoomIndex();
+        s << "|cuts " << cutListHash(mc->getCutList()) << " at " << mc->indexCutList;
+        const CurrentDrawInfo& draw = mc->getCurrentDrawInfo();
         s << "|drawn " << (draw.itemEntity ? draw.itemEntity->id : std::string()) << " on " << draw.itemPositionId;
     }
     return s.str();
