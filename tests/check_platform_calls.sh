@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fails when engine/ or game/ reach the machine directly instead of through engine/platform: files
-# opened with C stdio, the environment, the wall clock, C randomness, shells and child processes,
-# the console, SDL and GL. Only the few files that implement those services may do so; they are
-# listed below, each for the one kind of call it owns.
+# and folders (C stdio, POSIX, file streams, std::filesystem operations), the environment, the wall
+# clock, C randomness, shells and child processes, the console, SDL and GL, libcurl. Only the few
+# files that implement those services may do so; they are listed below, each for the one kind of
+# call it owns. The backends (backends/) and the executables (app/) own the platform and are not
+# checked.
 # Usage: check_platform_calls.sh SOURCE_DIR
 set -u
 root=${1:?usage: check_platform_calls.sh SOURCE_DIR}
@@ -10,8 +12,11 @@ cd "$root" || exit 2
 
 # Not part of a longer name, a member call (a.f, a->f) or another class's function (X::f).
 b='(^|[^[:alnum:]_.>:]|(^|[^[:alnum:]_])::)'
+# The operations of std::filesystem (also through an alias fs); paths and their parts are plain values.
+fs='(std::)?(filesystem|fs)::'
+fsops='(absolute|canonical|weakly_canonical|relative|proximate|copy|copy_file|copy_symlink|create_directory|create_directories|create_hard_link|create_symlink|create_directory_symlink|current_path|exists|equivalent|file_size|hard_link_count|last_write_time|permissions|read_symlink|remove|remove_all|rename|resize_file|space|status|symlink_status|temp_directory_path|is_block_file|is_character_file|is_directory|is_empty|is_fifo|is_other|is_regular_file|is_socket|is_symlink|(recursive_)?directory_iterator|directory_entry)[^[:alnum:]_]'
 rules=(
-    "file	${b}(std::)?fopen[[:space:]]*\("
+    "file	${b}(std::)?(fopen|freopen|fdopen|tmpfile|mkstemp)[[:space:]]*\(|std::rename[[:space:]]*\(|std::remove[[:space:]]*\([^,()]*(\([^,()]*\))?[^,()]*\)|${b}(::)?(open|openat|creat)[[:space:]]*\([^)]*O_(RDONLY|WRONLY|RDWR)|${b}(::)?(unlink|unlinkat|rmdir|mkdir|fsync|ftruncate|opendir)[[:space:]]*\(|std::(basic_)?[io]?fstream|std::filebuf|${fs}(${fsops})"
     "env	${b}(std::)?(secure_)?getenv[[:space:]]*\("
     "clock	${b}(std::)?time[[:space:]]*\([[:space:]]*(nullptr|NULL|0|&)|std::time[[:space:]]*\(|system_clock|${b}(localtime|gmtime)(_r)?[[:space:]]*\(|gettimeofday|clock_gettime"
     "random	${b}(std::)?s?rand[[:space:]]*\("
@@ -19,6 +24,7 @@ rules=(
     "process	${b}(posix_spawnp?|fork|exec[lv]p?e?)[[:space:]]*\("
     "console	${b}(std::)?(f?printf|puts)[[:space:]]*\(|std::(cout|cerr|clog)"
     "sdl-gl	#[[:space:]]*include[[:space:]]*[<\"](SDL|GL/|GLES|EGL/|OpenGL/|glad/|epoxy/)"
+    "curl	#[[:space:]]*include[[:space:]]*[<\"]curl/|${b}curl_[[:alnum:]_]+[[:space:]]*\("
 )
 
 # file, rule: the files that own a kind of call.
@@ -27,6 +33,12 @@ allowed=(
     "engine/platform/desktop/DesktopEnvironment.cpp	env"    # the real environment
     "engine/platform/desktop/DesktopClock.cpp	clock"         # the real wall clock
     "engine/platform/desktop/DesktopUrlOpener.cpp	process"   # starts xdg-open
+    "engine/resources/FileSystem.cpp	file"                  # the content files
+    "engine/platform/DataFolder.cpp	file"                   # the player's data folder
+    "engine/platform/desktop/DesktopShare.cpp	file"         # writes the shared text and picture
+    "engine/platform/testing/TestPlatform.cpp	file"         # the tests' scratch data folder
+    "engine/prefs/PreferenceStore.cpp	file"                 # moves a damaged database aside
+    "game/services/EmbeddedObjectStore.cpp	file"            # creates its database's folder
 )
 
 mapfile -t files < <(find engine game -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \

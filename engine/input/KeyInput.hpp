@@ -3,13 +3,26 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.hpp"
 
 namespace corvane {
 
-enum class Key { Space, Enter, Escape };
+enum class Key { Space, Enter, Escape, Left, Right };
+
+// The key of a name as the window names it ("Space", "Return", "Escape", "Left", "Right"); none
+// for a key the game does not react to.
+inline std::optional<Key> keyNamed(std::string_view name) {
+    if (name == "Space") return Key::Space;
+    if (name == "Return") return Key::Enter;
+    if (name == "Escape") return Key::Escape;
+    if (name == "Left") return Key::Left;
+    if (name == "Right") return Key::Right;
+    return std::nullopt;
+}
 
 class KeyInput : public Subsystem {
 public:

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.hpp"
 #include "game/audio/AudioDefine.hpp"
 #include "game/audio/AudioManager.hpp"
+#include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/TimeUtils.hpp"
@@ -220,6 +221,9 @@ void TitleController::goMain() {
         audio->PlaySE(std::string(AudioDefine::SE_LOAD_START));
     }
     GameManager::daySkipTitleFlg = false;
+    // The main scene resumes the saved scenario from its start, as a continue does, and with the
+    // life a continue gives: a death left for the title would otherwise come back with none.
+    GameManager::setLife(GameDefine::LIFE_MAX);
     fadeTo("MainScene");
 }
 

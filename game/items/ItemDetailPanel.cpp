@@ -5,6 +5,7 @@
 #include "engine/core/Reflector.hpp"
 #include "game/core/ItemEntity.hpp"
 #include "game/items/ItemResources.hpp"
+#include "game/lang/LangUtils.hpp"
 
 namespace corvane {
 
@@ -18,11 +19,22 @@ void ItemDetailPanel::reflect(Reflector& r) {
 
 void ItemDetailPanel::show(const ItemEntity& itemEntity) {
     if (Image* image = itemImage.get()) image->sprite = ItemResources::sketchImage(itemEntity.img);
-    if (Text* title = titleText.get()) title->text = itemEntity.name;
-    if (Text* detail = detailText.get()) detail->text = itemEntity.detail;
+    if (Text* title = titleText.get()) {
+        LangUtils::applyFont(title, LangUtils::FONTTYPE::CUTE);
+        title->text = itemEntity.name;
+    }
+    if (Text* detail = detailText.get()) {
+        LangUtils::applyFont(detail, LangUtils::FONTTYPE::SERIOUS);
+        detail->text = itemEntity.detail;
+    }
     gameObject().setActive(true);
 }
 
 void ItemDetailPanel::hide() { gameObject().setActive(false); }
+
+void ItemDetailPanel::onPointerClick(PointerEventData&) {
+    hide();
+    onClosedByTap.emit();
+}
 
 }  // namespace corvane

@@ -24,6 +24,7 @@ Canvas* ItemDragDrop::canvas() {
 }
 
 void ItemDragDrop::onBeginDrag(PointerEventData& e) {
+    dragging_ = true;
     GameManager::drawingState = GameManager::DrawingState::Drawing;
     CreateDragObject();
     placeCopy(e.position);
@@ -71,7 +72,20 @@ void ItemDragDrop::onDrag(PointerEventData& e) {
     if (GameObject* copy = draggingObject.get()) copy->setActive(!GameManager::currentDragItemActive);
 }
 
+void ItemDragDrop::onDisable() {
+    dragging_ = false;
+    GameObject* copy = draggingObject.get();
+    if (!copy) return;
+    const bool flyingBack = seqDrag && seqDrag->isPlaying();
+    if (seqDrag) seqDrag->kill();
+    // The end of the drag will not reach a disabled row: its bookkeeping is done here.
+    if (!flyingBack) GameManager::currentDragItemActive = false;
+    world().destroy(copy);
+    draggingObject.reset();
+}
+
 void ItemDragDrop::onEndDrag(PointerEventData&) {
+    dragging_ = false;
     if (!GameManager::currentDragItemActive) GameManager::drawingState = GameManager::DrawingState::Watching;
     GameManager::currentDragItemActive = false;
     GameObject* copy = draggingObject.get();

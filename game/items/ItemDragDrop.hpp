@@ -1,6 +1,8 @@
 // Dragging an inventory row: a floating copy of the row's sketch image follows the finger, lifted
 // by DROP_ITEM_Y_HOSEI, above everything on the main canvas ("CanvasMain"), and lets pointer events
-// through to the drop area under it. When the drag ends the copy flies back to its row and is gone.
+// through to the drop area under it. When the drag ends the copy flies back to its row and is gone;
+// a row disabled or destroyed before its drag ends (a drop that hides the inventory, a turn the
+// picture ends) takes its copy with it, so no copy is ever left floating.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -34,11 +36,19 @@ public:
     void onEndDrag(PointerEventData& e) override;
 
     void CreateDragObject();
+    // Between the start and the end of a drag of this row; a release that ends a drag over the
+    // row is no tap on it.
+    bool isDragging() const { return dragging_; }
+
+protected:
+    void onDisable() override;
 
 private:
     Canvas* canvas();
     // The copy's pivot onto the lifted pointer position.
     void placeCopy(glm::vec2 screen);
+
+    bool dragging_ = false;
 };
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/items/ItemDetailPanel.hpp"
 #include "game/items/ItemDisp.hpp"
+#include "game/items/ItemDragDrop.hpp"
 #include "game/items/ItemHost.hpp"
 #include "game/util/TobelUtils.hpp"
 
@@ -47,8 +48,9 @@ void ItemListView::repaint(bool drag) {
         if (Image* image = disp->img.get()) image->sprite = ItemResources::sketchImage(item.img);
         if (Button* button = disp->btn.get()) {
             ItemEntity* record = &item;
-            button->onClick.connect([self = Ref<ItemListView>(this), record] {
-                if (self) self->onSelect(*record);
+            const Ref<ItemDragDrop> drag(row->getComponent<ItemDragDrop>());
+            button->onClick.connect([self = Ref<ItemListView>(this), record, drag] {
+                if (self && !(drag && drag->isDragging())) self->onSelect(*record);
             });
         }
         if (!drag) disp->lockDrag();

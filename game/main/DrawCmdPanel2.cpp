@@ -41,6 +41,15 @@ void DrawCmdPanel2::start() {
         brush->onClick.connect([self = Ref<DrawCmdPanel2>(this)] {
             if (self) self->drawSelect();
         });
+    if (Button* cancel = cancelButton.get())
+        cancel->onClick.connect([self = Ref<DrawCmdPanel2>(this)] {
+            if (self) self->cancelSelect();
+        });
+}
+
+void DrawCmdPanel2::cancelSelect() {
+    if (tapBlock()) return;
+    if (MainController* mc = mainController.get()) mc->cancelPallete();
 }
 
 void DrawCmdPanel2::setCancelActive(bool active) {

@@ -43,6 +43,8 @@ public:
     void drawSelect();
     // A colour chosen directly; true at once.
     bool onSelectColor(const std::string& colorId);
+    // The cancel button: back to the inventory at no cost, unless a colour is already on its way.
+    void cancelSelect();
     void onClickDrawContinueButton();
     void back() {}
 

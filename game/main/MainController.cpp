@@ -6,6 +6,7 @@
 
 #include "engine/core/Reflector.hpp"
 #include "engine/core/World.hpp"
+#include "engine/input/EventSystem.hpp"
 #include "engine/input/KeyInput.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "game/audio/AudioManager.hpp"
@@ -13,6 +14,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/items/ItemDetailPanel.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/DrawCmdPanel2.hpp"
 #include "game/main/ScenarioDirector.hpp"
@@ -188,18 +190,22 @@ void MainController::wireControls() {
         connect(menu->btnLeft.get(), &MainController::moveRoomLeft);
         connect(menu->btnRight.get(), &MainController::moveRoomRight);
     }
+    // A tap that closes the item detail while the story waits goes on with the story too, as the
+    // same tap beside a story panel would.
+    if (ItemDetailPanel* detail = detailPanel())
+        detail->onClosedByTap.connect([self] {
+            if (self && self->PlayButton && self->PlayButton->gameObject().activeInHierarchy())
+                self->onMessagePanelClick();
+        });
 }
 
 void MainController::update(float) {
     if (const KeyInput* keys = world().findSubsystem<KeyInput>()) {
         const bool advancing = PlayButton && PlayButton->gameObject().activeInHierarchy();
         if (advancing && (keys->wasPressed(Key::Space) || keys->wasPressed(Key::Enter))) onMessagePanelClick();
-        if (keys->wasPressed(Key::Escape) && SettingDialog) {
-            if (SettingDialog->gameObject().activeSelf())
-                closeSettingDialog();
-            else
-                showSettingDialog();
-        }
+        if (keys->wasPressed(Key::Escape)) backOut();
+        if (menuCmdPanel && keys->wasPressed(Key::Left)) pressArrow(menuCmdPanel->btnLeft.get());
+        if (menuCmdPanel && keys->wasPressed(Key::Right)) pressArrow(menuCmdPanel->btnRight.get());
     }
 
     GirlWorld* current = girlWorld.get();
@@ -207,6 +213,31 @@ void MainController::update(float) {
     current->updateMainThread();
     if (!current->isGirlForceTurn()) return;
     endTurnByWorld(*current);
+}
+
+void MainController::backOut() {
+    ItemDetailPanel* detail = detailPanel();
+    if (detail && detail->gameObject().activeSelf()) {
+        detail->hide();
+        return;
+    }
+    if (otherDialog && otherDialog->gameObject().activeSelf()) {
+        hideOtherMenu();
+        return;
+    }
+    if (!SettingDialog) return;
+    if (SettingDialog->gameObject().activeSelf())
+        closeSettingDialog();
+    else
+        showSettingDialog();
+}
+
+void MainController::pressArrow(Button* arrow) {
+    if (!arrow || !arrow->gameObject().activeInHierarchy() || !arrow->isInteractable()) return;
+    const bool covered = (detailPanel() && detailPanel()->gameObject().activeSelf()) ||
+                         (otherDialog && otherDialog->gameObject().activeSelf()) ||
+                         (SettingDialog && SettingDialog->gameObject().activeSelf());
+    if (!covered) world().subsystem<EventSystem>().click(arrow->gameObject());
 }
 
 void MainController::setTouch(bool enable) {

@@ -5,12 +5,11 @@
 // concern.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/render/Camera.hpp"
@@ -201,6 +200,9 @@ private:
     void drawJudge();
     void pauseDraw();
     void unDrawPicture();
+    // The cancel of the colour choice: the item dropped in this turn is taken back and the
+    // inventory offered again; nothing is charged and the turn goes on.
+    void cancelPallete();
     void showPictureTitle(const PictureEntity* e);
     // `world` raised its force-turn flag while the player watched.
     void endTurnByWorld(GirlWorld& world);
@@ -242,6 +244,11 @@ private:
     // The start steps in their order; throws StartError when the scene cannot be played.
     void startScene();
     void wireControls();
+    // Escape: closes the panel on top (item detail, then sketch panel), else opens or closes the
+    // option panel.
+    void backOut();
+    // Left and Right: the room arrow, as a tap on it would, when it is shown and no panel covers it.
+    void pressArrow(Button* arrow);
     void turnAtelier(int direction);
     void moveOnFloor(int direction);
     void sweepMist(int turn);

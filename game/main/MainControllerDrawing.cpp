@@ -13,6 +13,7 @@
 #include "game/items/ItemPicture.hpp"
 #include "game/items/ItemResources.hpp"
 #include "game/items/RoulettePanel.hpp"
+#include "game/lang/LangUtils.hpp"
 #include "game/main/DrawCmdPanel2.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/Picture.hpp"
@@ -244,6 +245,32 @@ void MainController::unDrawPicture() {
     if (camera) seq->append(tween::move(camera->transform(), GameDefine::cameraPositionDraw, CAMERA_PAN_SECONDS));
 }
 
+void MainController::cancelPallete() {
+    ItemEntity* item = currentDrawInfo.itemEntity;
+    if (!item) return;
+    GameManager::drawingState = GameManager::DrawingState::Watching;
+    GameManager::currentDragItemEntity = nullptr;
+    // Only what this turn's drop placed is taken back; an item left from the last turn stays drawn.
+    if (GameObject* placed = currentDrawInfo.pictureItemObject.get();
+        placed && placed->name() == drawnItemName(*item, currentTurn()))
+        world().destroy(placed);
+    const bool keepCancel = currentDrawInfo.cancel;
+    currentDrawInfo.clearInfo();
+    currentDrawInfo.cancel = keepCancel;
+
+    if (DrawCmdPanel2* panel = componentOf<DrawCmdPanel2>(drawLifeCmdPanel)) {
+        panel->currentItemEntity = nullptr;
+        panel->changeModeItem();
+    }
+    if (RoulettePanel* roulette = componentOf<RoulettePanel>(roulettePanel)) roulette->hideAnime();
+    // The price stops pulsing: nothing was paid.
+    StatusPanel* status = componentOf<StatusPanel>(statusPanel);
+    if (LifeListView* hearts = status ? status->lifeListView.get() : nullptr) hearts->repaint(true);
+    if (camera)
+        Sequence::create(&world())->append(
+            tween::move(camera->transform(), GameDefine::cameraPositionDraw, CAMERA_PAN_SECONDS));
+}
+
 void MainController::endTurnByWorld(GirlWorld& turnWorld) {
     if (GameObject* panel = drawLifeCmdPanel.get()) panel->setActive(false);
     unDrawPicture();
@@ -263,8 +290,14 @@ void MainController::showPictureTitle(const PictureEntity* e) {
         return;
     }
     card->setActive(true);
-    if (Text* title = titleObject->getComponent<Text>()) title->text = e->title;
-    if (Text* detail = detailObject->getComponent<Text>()) detail->text = e->detail;
+    if (Text* title = titleObject->getComponent<Text>()) {
+        LangUtils::applyFont(title, LangUtils::FONTTYPE::CUTE);
+        title->text = e->title;
+    }
+    if (Text* detail = detailObject->getComponent<Text>()) {
+        LangUtils::applyFont(detail, LangUtils::FONTTYPE::SERIOUS);
+        detail->text = e->detail;
+    }
     Transform& line = lineObject->transform();
     Transform& title = titleObject->transform();
     Transform& detail = detailObject->transform();

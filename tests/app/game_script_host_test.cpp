@@ -5,6 +5,7 @@
 #include "app/corvane/script/GameScriptHost.hpp"
 #include "backends/headless/NullRenderer.hpp"
 #include "engine/input/EventSystem.hpp"
+#include "engine/input/KeyInput.hpp"
 #include "engine/input/PointerHandlers.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
@@ -78,6 +79,22 @@ TEST_F(GameScriptHostTest, TapsLandOnTheUiOrReachTheRooms) {
     host.tap(600, 1100);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(worldTaps.size(), 1u);
+}
+
+TEST_F(GameScriptHostTest, KeysArriveAsTheWindowDeliversThemForOneFrame) {
+    KeyInput& keys = world.subsystem<KeyInput>();
+    const std::pair<const char*, Key> named[] = {{"Space", Key::Space},
+                                                 {"Return", Key::Enter},
+                                                 {"Escape", Key::Escape},
+                                                 {"Left", Key::Left},
+                                                 {"Right", Key::Right}};
+    for (const auto& [name, key] : named) {
+        EXPECT_EQ(host.key(name), "") << name;
+        EXPECT_EQ(keys.pressesThisFrame(), std::vector<Key>{key}) << name << " is the press of the frame it stepped";
+        host.stepFrame();
+        EXPECT_TRUE(keys.pressesThisFrame().empty()) << name << " is gone the frame after";
+    }
+    EXPECT_NE(host.key("F13"), "");
 }
 
 TEST_F(GameScriptHostTest, PressNeedsAnActiveInteractableControl) {

@@ -26,6 +26,7 @@ until colour red 3
 screenshot out.png
 state out.json
 chapter 1 2
+key Return
 )";
     auto parsed = parse(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
@@ -38,6 +39,7 @@ chapter 1 2
     EXPECT_EQ(cmds[5].condition->args, (std::vector<std::string>{"MainScene"}));
     EXPECT_DOUBLE_EQ(cmds[5].seconds, 10);
     EXPECT_EQ(cmds[6].condition->args, (std::vector<std::string>{"MsgText", "Hello, \"you\""}));
+    EXPECT_EQ(cmds[15].args, (std::vector<std::string>{"Return"}));
 }
 
 TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
@@ -57,6 +59,8 @@ TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
         {"chapter 1", 1, "wrong number of arguments"},
         {"chapter one 2", 1, "chapter expects a day and a round"},
         {"chapter 1 2.5", 1, "chapter expects a day and a round"},
+        {"key Enter", 1, "key expects Space, Return, Escape"},
+        {"key", 1, "wrong number of arguments"},
     };
     for (const Case& c : cases) {
         auto parsed = parse(c.text);
@@ -82,6 +86,7 @@ public:
     }
     std::string tapObject(const std::string&) override { return record("tapobject"); }
     std::string drag(const std::string&, const std::string&) override { return record("drag"); }
+    std::string key(const std::string&) override { return record("key"); }
     std::string screenshot(const std::string&) override { return record("screenshot"); }
     std::string writeState(const std::string&) override { return record("state"); }
     std::string chapter(int, int) override { return record("chapter"); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/items/DropObject.hpp"
 #include "game/items/ItemCommon.hpp"
+#include "game/items/ItemDetailPanel.hpp"
 #include "game/items/LifeListView.hpp"
 #include "game/items/RoulettePanel.hpp"
 #include "game/main/StatusPanel.hpp"
@@ -27,6 +28,11 @@ protected:
         roulette()->seqRotate->kill();
         roulette()->baseImage->transform().setLocalEulerAngles({0, 0, RoulettePanel::segmentCentre(index)});
         panel->drawSelect();
+    }
+    // A press and release at `screen` without moving: a tap.
+    void tap(glm::vec2 screen) { down(screen), up(screen); }
+    glm::vec2 screenOf(Component& ui) const {
+        return mc->canvasMain->canvasToScreen(ui.gameObject().getComponent<RectTransform>()->canvasPosition());
     }
     // The apple dragged from its row onto the picture-world object `spot`.
     void dropAppleOn(const std::string& spot) {
@@ -366,6 +372,96 @@ TEST_F(DrawingTurnsTest, PreviewPopsInOncePerEntryAndASecondDragEndsTheFlyingCop
     EXPECT_FALSE(flying) << "the second drag ended the first copy at once";
     EXPECT_NE(world.find("CanvasMain/DraggingObject"), nullptr) << "and made its own";
     up(row + glm::vec2(0, 30));
+}
+
+// Where the tap that closes the item detail lands: on the panel's sketch, or beside the panel.
+class DetailPanelTapTest : public DrawingTurnsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DetailPanelTapTest, ATappedRowShowsTheItemAndATapClosesItSoTheDragWorksAgain) {
+    startMainScene();
+    openDrawing();
+    tap(rowScreen(0));
+    ItemDetailPanel* detail = mc->detailPanel();
+    ASSERT_TRUE(detail->gameObject().activeSelf()) << "a tap on a row shows its item";
+    EXPECT_EQ(detail->titleText->text, "Apple");
+    const glm::vec2 where =
+        std::string(GetParam()) == "on the panel" ? screenOf(*detail->itemImage) : glm::vec2(40, 1100);
+    tap(where);
+    EXPECT_FALSE(detail->gameObject().activeSelf()) << "a tap " << GetParam() << " closes it";
+    EXPECT_EQ(GameManager::drawingState, State::Watching);
+    dropAppleOn("HitGirlHand");
+    EXPECT_NE(inWorld("ItemDropObject_apple_0"), nullptr) << "the picture takes the drop again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, DetailPanelTapTest, ::testing::Values("on the panel", "beside the panel"));
+
+TEST_F(DrawingTurnsTest, CancellingTheColourTakesTheItemBackAtNoCost) {
+    startMainScene();
+    openDrawing();
+    dropAppleOn("HitGirlHand");
+    seconds(0.5);
+    Button* cancel = panel->cancelButton.get();
+    ASSERT_TRUE(cancel->gameObject().activeInHierarchy()) << "the choice offers its cancel";
+    tap(screenOf(*cancel));
+    driver.frames(1);
+    EXPECT_EQ(GameManager::drawingState, State::Watching) << "watching again, the turn goes on";
+    EXPECT_EQ(inWorld("ItemDropObject_apple_0"), nullptr) << "the dropped apple is taken back";
+    EXPECT_EQ(mc->getCurrentDrawInfo().itemEntity, nullptr);
+    EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX) << "nothing is charged";
+    EXPECT_TRUE(panel->itemListView->gameObject().activeSelf()) << "the inventory is offered again";
+    EXPECT_FALSE(panel->selectColorButton->gameObject().activeSelf());
+    EXPECT_FALSE(cancel->gameObject().activeSelf());
+    seconds(0.6);
+    EXPECT_FALSE(roulette()->gameObject().activeSelf()) << "the wheel has gone";
+    for (const Ref<GameObject>& heart : mc->statusPanel->getComponent<StatusPanel>()->lifeListView->lifeList)
+        EXPECT_FLOAT_EQ(heart->transform().localScale().x, 1) << "no heart pulses with a price";
+    EXPECT_EQ(ScenarioDirector::GetCurrentPictureInfo()->turnCnt, 0);
+
+    dropAppleOn("HitGirlHand");
+    ASSERT_NE(inWorld("ItemDropObject_apple_0"), nullptr) << "the apple can be drawn again";
+    seconds(0.8);
+    stopOn(0);
+    EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX - 1) << "and costs only once";
+    EXPECT_FALSE(cancel->gameObject().activeSelf()) << "a chosen colour cannot be cancelled";
+}
+
+// Every way a drag of a row can end.
+TEST_F(DrawingTurnsTest, NoDraggedCopyOutlastsItsDrag) {
+    struct Case {
+        const char* how;
+        std::function<void()> drag;
+    };
+    const std::vector<Case> cases{
+        {"dropped where the last hover saw no spot",
+         [this] {
+             const glm::vec2 hand = screenOfWorldPoint(inWorld("HitGirlHand")->transform().position()) -
+                                    glm::vec2(0, GameDefine::DROP_ITEM_Y_HOSEI);
+             down(rowScreen(0));
+             move(rowScreen(0) + glm::vec2(0, 30));
+             // onto the hand and let go in the same frame: the drop finds the spot, no hover did
+             input().move(input().screenToWindow(hand));
+             input().up(input().screenToWindow(hand));
+             driver.frames(1);
+         }},
+        {"dropped on the hand", [this] { dropAppleOn("HitGirlHand"); }},
+        {"let go off the picture", [this] { dragTo(rowScreen(0), rowScreen(0) + glm::vec2(0, 40)); }},
+        {"held while the panel closes under it",
+         [this] {
+             down(rowScreen(0));
+             move(rowScreen(0) + glm::vec2(0, 40));
+             panel->gameObject().setActive(false);
+             driver.frames(1);
+             up(rowScreen(0) + glm::vec2(0, 40));
+         }},
+    };
+    for (const Case& c : cases) {
+        startMainScene();
+        openDrawing();
+        c.drag();
+        seconds(1);
+        EXPECT_EQ(world.find("CanvasMain/DraggingObject"), nullptr) << c.how;
+        EXPECT_FALSE(mc->detailPanel()->gameObject().activeSelf()) << c.how << ": a drag is no tap on its row";
+    }
 }
 
 }  // namespace

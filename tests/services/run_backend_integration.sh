@@ -87,7 +87,15 @@ fi
 work=${1:?usage: run_backend_integration.sh WORK_DIR TEST_BINARY [test arguments]}
 test_binary=${2:?usage: run_backend_integration.sh WORK_DIR TEST_BINARY [test arguments]}
 shift 2
-command -v node >/dev/null && command -v npm >/dev/null || fail "node and npm are needed (Node 20 or later)"
+command -v node >/dev/null && command -v npm >/dev/null || fail "node and npm are needed (Debian packages nodejs, npm)"
+# The Node.js lines the pinned parse-server declares it runs on (its "engines" in the lock file);
+# Debian 12's nodejs is 18.20.
+node -e '
+    const [major, minor, patch] = process.versions.node.split(".").map(Number);
+    const lines = [[18, 20, 4], [20, 18, 0], [22, 12, 0], [24, 11, 0]];
+    const fits = lines.some(([M, m, p]) => major === M && (minor > m || (minor === m && patch >= p)));
+    process.exit(fits ? 0 : 1);' ||
+    fail "Node.js $(node --version) cannot run the pinned parse-server: it needs 18.20.4+, 20.18+, 22.12+ or 24.11+"
 command -v openssl >/dev/null || fail "openssl is needed for the test certificate"
 pg=$(pg_bin_dir)
 

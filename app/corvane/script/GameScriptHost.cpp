@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/input/EventSystem.hpp"
+#include "engine/input/KeyInput.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -210,6 +211,14 @@ std::string GameScriptHost::drag(const std::string& item, const std::string& tar
     }
     for (int i = 0; i < kRestFrames; ++i) stepFrame();
     input.up(input.screenToWindow(finger));
+    stepFrame();
+    return {};
+}
+
+std::string GameScriptHost::key(const std::string& name) {
+    const std::optional<Key> key = keyNamed(name);
+    if (!key) return "no key \"" + name + "\"";
+    world_.subsystem<KeyInput>().press(*key);
     stepFrame();
     return {};
 }

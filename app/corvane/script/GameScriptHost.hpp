@@ -24,6 +24,7 @@ public:
     std::string press(const std::string& name) override;
     std::string tapObject(const std::string& name) override;
     std::string drag(const std::string& item, const std::string& target) override;
+    std::string key(const std::string& name) override;
     std::string screenshot(const std::string& file) override;
     std::string writeState(const std::string& file) override;
     std::string chapter(int day, int round) override;

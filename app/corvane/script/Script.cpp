@@ -3,6 +3,8 @@
 #include <charconv>
 #include <map>
 
+#include "engine/input/KeyInput.hpp"
+
 namespace corvane::script {
 namespace {
 
@@ -22,8 +24,9 @@ const std::map<std::string, Shape, std::less<>>& conditionShapes() {
 
 const std::map<std::string, Shape, std::less<>>& commandShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"wait", {1, 1}},   {"tap", {2, 2}},     {"press", {1, 1}},      {"tapobject", {1, 1}}, {"drag", {2, 2}},
-        {"until", {2, -1}}, {"expect", {2, -1}}, {"screenshot", {1, 1}}, {"state", {1, 1}},     {"chapter", {2, 2}},
+        {"wait", {1, 1}},  {"tap", {2, 2}},     {"press", {1, 1}},   {"tapobject", {1, 1}},
+        {"drag", {2, 2}},  {"until", {2, -1}},  {"expect", {2, -1}}, {"screenshot", {1, 1}},
+        {"state", {1, 1}}, {"chapter", {2, 2}}, {"key", {1, 1}},
     };
     return shapes;
 }
@@ -125,6 +128,10 @@ std::variant<std::vector<Command>, ParseError> parse(std::string_view text) {
             int day, round;
             if (!parseWholeNumber(cmd.args[0], day) || !parseWholeNumber(cmd.args[1], round))
                 return ParseError{lineNo, "chapter expects a day and a round, whole numbers"};
+        } else if (cmd.verb == "key") {
+            if (!keyNamed(cmd.args[0]))
+                return ParseError{lineNo,
+                                  "key expects Space, Return, Escape, Left or Right, got \"" + cmd.args[0] + "\""};
         } else if (cmd.verb == "until" || cmd.verb == "expect") {
             std::vector<std::string> condWords = cmd.args;
             if (cmd.verb == "until") {

@@ -1,7 +1,7 @@
 // Playthrough scripts: one command per line, `#` starts a comment.
 //
 //   wait 2.5 | tap X Y | press NAME | tapobject NAME | drag ITEM NAME
-//   until COND TIMEOUT | expect COND | screenshot FILE | state FILE | chapter DAY ROUND
+//   until COND TIMEOUT | expect COND | screenshot FILE | state FILE | chapter DAY ROUND | key NAME
 //
 // Conditions: scene NAME | text NAME "..." | active NAME | pref KEY VALUE | life N | drawing STATE | log "..."
 //             | colour ID

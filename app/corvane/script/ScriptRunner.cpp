@@ -24,6 +24,8 @@ RunResult run(const std::vector<Command>& commands, ScriptHost& host) {
             error = host.tapObject(cmd.args[0]);
         } else if (cmd.verb == "drag") {
             error = host.drag(cmd.args[0], cmd.args[1]);
+        } else if (cmd.verb == "key") {
+            error = host.key(cmd.args[0]);
         } else if (cmd.verb == "screenshot") {
             error = host.screenshot(cmd.args[0]);
         } else if (cmd.verb == "chapter") {

@@ -19,6 +19,8 @@ public:
     virtual std::string press(const std::string& name) = 0;
     virtual std::string tapObject(const std::string& name) = 0;
     virtual std::string drag(const std::string& item, const std::string& target) = 0;
+    // A press of the key the window names `name`.
+    virtual std::string key(const std::string& name) = 0;
     virtual std::string screenshot(const std::string& file) = 0;
     virtual std::string writeState(const std::string& file) = 0;
     // Starts play at the beginning of a chapter, as a row of the index does.

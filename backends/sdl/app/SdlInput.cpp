@@ -50,6 +50,8 @@ SdlInput::AppAction SdlInput::handle(const SDL_Event& event, World& world, glm::
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: world.subsystem<KeyInput>().press(Key::Enter); break;
                 case SDLK_ESCAPE: world.subsystem<KeyInput>().press(Key::Escape); break;
+                case SDLK_LEFT: world.subsystem<KeyInput>().press(Key::Left); break;
+                case SDLK_RIGHT: world.subsystem<KeyInput>().press(Key::Right); break;
                 case SDLK_F11: return AppAction::ToggleFullscreen;
                 default: break;
             }

@@ -6,6 +6,7 @@ void Painter::begin(const glm::mat4& viewProjection, std::span<const RenderLight
     batch_.flush();
     shader_.begin(viewProjection, lights);
     shading_ = ShadingState{};
+    plain_ = false;
 }
 
 void Painter::setShading(const ShadingState& state) {
@@ -13,9 +14,16 @@ void Painter::setShading(const ShadingState& state) {
     batch_.flush();
     shader_.apply(state);
     shading_ = state;
+    plain_ = false;
 }
 
 void Painter::quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const Look& look) {
+    bool plain = !look.lit && look.saturation >= 1 && shading_.alphaCutoff < 0;
+    if (plain != plain_) {
+        batch_.flush();
+        shader_.use(plain);
+        plain_ = plain;
+    }
     float lit = look.lit ? 1.f : 0.f;
     auto vertex = [&](int i) { return Vertex{corners[i], uvs[i], look.color, look.normal, lit, look.saturation}; };
     batch_.addQuad(texture, vertex(0), vertex(1), vertex(2), vertex(3));

@@ -38,6 +38,7 @@ private:
     SpriteShader shader_;
     TriangleBatch batch_;
     ShadingState shading_;
+    bool plain_ = false;  // the pending quads draw with the plain program
 };
 
 }  // namespace corvane::sdl

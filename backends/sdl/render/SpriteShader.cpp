@@ -91,19 +91,42 @@ void main() {
 }
 )";
 
+// What most quads need: the texel times the tint, nothing else. A software rasteriser pays for every
+// instruction of a shader at every pixel, whichever branches the quad takes.
+constexpr const char* kPlainFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
 }  // namespace
 
-SpriteShader::SpriteShader() : program_("sprite", kVertex, kFragment) {}
+SpriteShader::SpriteShader()
+    : program_("sprite", kVertex, kFragment), plain_("sprite-plain", kVertex, kPlainFragment) {}
 
 void SpriteShader::begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights) {
     lights_ = lights;
+    plain_.use();
+    plain_.set("uViewProjection", viewProjection);
+    plain_.set("uTexture", 0);
     program_.use();
     program_.set("uViewProjection", viewProjection);
     program_.set("uTexture", 0);
     apply(ShadingState{});
 }
 
+void SpriteShader::use(bool plain) {
+    if (plain == plainInUse_) return;
+    (plain ? plain_ : program_).use();
+    plainInUse_ = plain;
+}
+
 void SpriteShader::apply(const ShadingState& state) {
+    use(false);
     program_.set("uAlphaCutoff", state.alphaCutoff);
     program_.set("uAmbient", state.ambient);
     int count = 0;

@@ -1,7 +1,8 @@
 // The one program everything is drawn with: texture × tint, greyed by the vertex's saturation
 // (materials), lit where the vertex says so (ambient plus point and spot lights, the engine's
 // lighting model), optionally discarding texels at or below an alpha cutoff (mask shapes). One
-// texture per draw, read once per pixel.
+// texture per draw, read once per pixel. Quads that need none of that (unlit, full colour, no
+// cutoff) draw with a plain variant that only tints the texel.
 #pragma once
 
 #include <cstdint>
@@ -29,14 +30,19 @@ public:
     static constexpr int kMaxLights = 8;
 
     SpriteShader();
-    bool valid() const { return program_.valid(); }
+    bool valid() const { return program_.valid() && plain_.valid(); }
 
-    // Makes the program current with `viewProjection` and the lights of this frame.
+    // Makes the full program current with `viewProjection` and the lights of this frame.
     void begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights);
+    // Sets the full program's shading (and makes it current).
     void apply(const ShadingState& state);
+    // Makes the plain or the full program current.
+    void use(bool plain);
 
 private:
     ShaderProgram program_;
+    ShaderProgram plain_;
+    bool plainInUse_ = false;
     std::span<const RenderLight> lights_;
 };
 
