@@ -31,7 +31,7 @@ key Return
     auto parsed = parse(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
     auto& cmds = std::get<std::vector<Command>>(parsed);
-    ASSERT_EQ(cmds.size(), 16u);
+    ASSERT_EQ(cmds.size(), 17u);
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_DOUBLE_EQ(cmds[0].seconds, 2.5);
     EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"320", "568"}));
@@ -39,7 +39,7 @@ key Return
     EXPECT_EQ(cmds[5].condition->args, (std::vector<std::string>{"MainScene"}));
     EXPECT_DOUBLE_EQ(cmds[5].seconds, 10);
     EXPECT_EQ(cmds[6].condition->args, (std::vector<std::string>{"MsgText", "Hello, \"you\""}));
-    EXPECT_EQ(cmds[15].args, (std::vector<std::string>{"Return"}));
+    EXPECT_EQ(cmds[16].args, (std::vector<std::string>{"Return"}));
 }
 
 TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
