@@ -388,6 +388,15 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
         seen = "shows \"" + text->text + "\"";
         return text->text == *expected;
     }
+    if (c.verb == "shows") {
+        // Some active text under a list's object holds the words, wherever its row lies.
+        GameObject* go = world_.find(a[0]);
+        seen = go ? "no active text under \"" + a[0] + "\" holds them" : "no active \"" + a[0] + "\"";
+        if (!go) return false;
+        for (Text* text : go->getComponentsInChildren<Text>())
+            if (text->gameObject().activeInHierarchy() && text->text.find(a[1]) != std::string::npos) return true;
+        return false;
+    }
     if (c.verb == "pref") {
         auto v = PreferenceStore::instance().value(a[0]);
         seen = v ? "holds " + prefText(*v) : "no such key";
