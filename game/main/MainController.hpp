@@ -170,6 +170,8 @@ private:
     Ref<GameObject> itemDetailPanel;
     Ref<GameObject> CanvasBlock;
     Ref<OptionPanel> SettingDialog;
+    // The header's button that opens the option panel.
+    Ref<Button> btnOption;
     Ref<AudioDialog> audioDialog;
 
     // --- run-time state ---
