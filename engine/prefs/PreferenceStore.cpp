@@ -65,12 +65,12 @@ void moveAside(const std::filesystem::path& file) {
         if (!std::filesystem::exists(from, ec)) continue;
         std::filesystem::rename(from, target + suffix, ec);
         if (ec) {
-            Log::error("preferences: cannot move " + from.string() + " aside: " + ec.message());
+            Log::error("preferences: cannot move {} aside: {}", from.string(), ec.message());
             // Never leave a journal behind that could be replayed into the fresh database.
             if (*suffix) std::filesystem::remove(from, ec);
         }
     }
-    Log::error("preferences: moved the unusable database to " + target);
+    Log::error("preferences: moved the unusable database to {}", target);
 }
 
 struct Registry {
@@ -96,12 +96,12 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file
     std::string why;
     OpenResult result = openDatabase(file.string(), why);
     if (result == OpenResult::Damaged) {
-        Log::error("preferences: " + file.string() + " cannot be used (" + why + "); starting a fresh store");
+        Log::error("preferences: {} cannot be used ({}); starting a fresh store", file.string(), why);
         moveAside(file);
         result = openDatabase(file.string(), why);
     }
     if (result != OpenResult::Ok) {
-        Log::error("preferences: cannot open " + file.string() + " (" + why + "); nothing will be saved");
+        Log::error("preferences: cannot open {} ({}); nothing will be saved", file.string(), why);
         openInMemory();
     }
 }
@@ -115,7 +115,7 @@ void PreferenceStore::openInMemory() {
     file_.clear();
     std::string why;
     if (openDatabase(":memory:", why) != OpenResult::Ok)
-        Log::error("preferences: cannot open an in-memory database (" + why + "); values live only in this process");
+        Log::error("preferences: cannot open an in-memory database ({}); values live only in this process", why);
 }
 
 PreferenceStore::OpenResult PreferenceStore::openDatabase(const std::string& name, std::string& why) {
@@ -169,7 +169,7 @@ PreferenceStore::OpenResult PreferenceStore::openDatabase(const std::string& nam
                 if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
                     values_.emplace(std::move(key), static_cast<int>(v));
                 else
-                    Log::warning("preferences: " + keyName(key) + " holds an integer out of range; ignored");
+                    Log::warning("preferences: {} holds an integer out of range; ignored", keyName(key));
                 break;
             }
             case SQLITE_FLOAT:
@@ -180,7 +180,7 @@ PreferenceStore::OpenResult PreferenceStore::openDatabase(const std::string& nam
                                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
                                             static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
                 break;
-            default: Log::warning("preferences: " + keyName(key) + " holds neither a number nor a text; ignored");
+            default: Log::warning("preferences: {} holds neither a number nor a text; ignored", keyName(key));
         }
     }
     sqlite3_finalize(select);
@@ -227,8 +227,8 @@ std::optional<T> PreferenceStore::typed(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
-    Log::warning("preferences: " + keyName(key) + " holds " + typeName(it->second) + ", not " + typeNameOf<T>() +
-                 "; using the default");
+    Log::warning("preferences: {} holds {}, not {}; using the default", keyName(key), typeName(it->second),
+                 typeNameOf<T>());
     return std::nullopt;
 }
 
@@ -254,7 +254,7 @@ void PreferenceStore::setInt(std::string_view key, int value) { set(key, value);
 
 void PreferenceStore::setFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
-        Log::warning("preferences: refused NaN for " + keyName(key));
+        Log::warning("preferences: refused NaN for {}", keyName(key));
         return;
     }
     set(key, value);
@@ -319,8 +319,8 @@ bool PreferenceStore::flush() {
             std::string ignored;
             exec(db_, "ROLLBACK", ignored);
         }
-        Log::error("preferences: flush to " + (file_.empty() ? std::string("memory") : file_.string()) + " failed (" +
-                   why + "); the changes stay pending");
+        Log::error("preferences: flush to {} failed ({}); the changes stay pending",
+                   file_.empty() ? std::string("memory") : file_.string(), why);
         return false;
     }
     dirty_.clear();

@@ -28,25 +28,25 @@ void DesktopShare::share(const ShareRequest& request) {
         out << request.text;
         if (!request.link.empty()) out << '\n' << request.link << '\n';
         if (!out) {
-            Log::error("share: cannot write " + textFile->string());
+            Log::error("share: cannot write {}", textFile->string());
             return;
         }
     }
-    Log::info("share: text written to " + textFile->string());
+    Log::info("share: text written to {}", textFile->string());
 
     if (!request.image) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*request.image, ec)) {
-        Log::warning("share: image " + request.image->string() + " does not exist; shared the text only");
+        Log::warning("share: image {} does not exist; shared the text only", request.image->string());
         return;
     }
     std::filesystem::path imageFile = folder_.root() / (stem + request.image->extension().string());
     std::filesystem::copy_file(*request.image, imageFile, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
-        Log::error("share: cannot copy " + request.image->string() + " to " + imageFile.string() + ": " + ec.message());
+        Log::error("share: cannot copy {} to {}: {}", request.image->string(), imageFile.string(), ec.message());
         return;
     }
-    Log::info("share: image written to " + imageFile.string());
+    Log::info("share: image written to {}", imageFile.string());
 }
 
 }  // namespace corvane
