@@ -47,7 +47,7 @@ fs::path scratchFolder(const char* name) {
 }
 
 void PlaythroughDay1Solved(benchmark::State& state) {
-    std::ifstream in(kSource / "tests/playthrough/day1_solved.english.txt");
+    std::ifstream in(kSource / "tests/playthrough/day1_solved.txt");
     std::stringstream text;
     text << in.rdbuf();
     auto parsed = script::parse(text.str());
@@ -73,6 +73,7 @@ void PlaythroughDay1Solved(benchmark::State& state) {
         NullRenderer renderer;
         session->world().subsystem<RenderSystem>().attach(&renderer);
         script::GameScriptHost host(session->world(), nullptr);
+        host.useReferences(kSource / "tests/playthrough", false);
         session->loadStartScene();
         const double cpu0 = cpuSeconds();
         const script::RunResult result = script::run(commands, host);

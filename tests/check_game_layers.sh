@@ -2,15 +2,24 @@
 # Fails when a folder of game/ includes a folder it does not stand on, or when engine/ includes
 # game/ at all. The directions are declared once, in game/CMakeLists.txt, and handed over as
 # "FOLDER=LOWER LOWER..." (what a folder stands on, directly; the folders those stand on follow).
-# Usage: check_game_layers.sh SOURCE_DIR FOLDER=LOWER... ...
+# "-FOLDER/HEADER=FOLDER..." keeps a header out of folders that may otherwise use its folder (the
+# events see the main scene only through its stage, never its controller).
+# Usage: check_game_layers.sh SOURCE_DIR FOLDER=LOWER... [-FOLDER/HEADER=FOLDER...] ...
 set -u
 root=${1:?usage: check_game_layers.sh SOURCE_DIR FOLDER=LOWER... ...}
 shift
 cd "$root" || exit 2
 
 declare -A direct=()
+declare -A sealed=()
 for entry in "$@"; do
-    direct[${entry%%=*}]=${entry#*=}
+    case "$entry" in
+    -*)
+        entry=${entry#-}
+        sealed[${entry%%=*}]=" ${entry#*=} "
+        ;;
+    *) direct[${entry%%=*}]=${entry#*=} ;;
+    esac
 done
 if [ "${#direct[@]}" -eq 0 ]; then
     echo "check_game_layers: no folders declared" >&2
@@ -45,8 +54,8 @@ for dir in game/*/; do
 done
 
 mapfile -t files < <(find engine game -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) 2>/dev/null | sort)
-# "path:line:folder" for every include of a game/ folder, comment lines left out.
-while IFS=: read -r path line included; do
+# "path:line:folder:header" for every include of a game/ folder, comment lines left out.
+while IFS=: read -r path line included header; do
     [ -n "$path" ] || continue
     case "$path" in
     engine/*)
@@ -59,12 +68,19 @@ while IFS=: read -r path line included; do
     folder=${folder%%/*}
     [ "$included" = "$folder" ] && continue
     [ -n "${direct[$folder]+x}" ] || continue
+    case "${sealed[$included/$header]-}" in *" $folder "*)
+        echo "$path:$line: game/$folder includes game/$included/$header, which the table in game/CMakeLists.txt keeps from $folder"
+        violations=$((violations + 1))
+        continue
+        ;;
+    esac
     case "${below[$folder]}" in *" $included "*) continue ;; esac
     stands=$(echo ${below[$folder]})
     echo "$path:$line: game/$folder includes game/$included, but $folder stands only on: ${stands:-nothing}"
     violations=$((violations + 1))
 done < <(awk '/^[[:space:]]*#[[:space:]]*include[[:space:]]*"game\/[a-z_]+\// {
-                  match($0, /"game\/[a-z_]+\//); print FILENAME ":" FNR ":" substr($0, RSTART + 6, RLENGTH - 7)
+                  match($0, /"game\/[a-z_]+\/[^"]*"/); s = substr($0, RSTART + 6, RLENGTH - 7); i = index(s, "/")
+                  print FILENAME ":" FNR ":" substr(s, 1, i - 1) ":" substr(s, i + 1)
               }' "${files[@]}")
 
 if [ "$violations" -ne 0 ] || [ "$failed" -ne 0 ]; then

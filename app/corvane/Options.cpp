@@ -30,6 +30,7 @@ std::string usage() {
            "  --window WxH          window size in points (default 450x800)\n"
            "  --fullscreen          start in full screen (F11 toggles)\n"
            "  --debug NAME=VALUE    a developer switch\n"
+           "  --update-references   with --script: each `expect state FILE` writes FILE instead of comparing\n"
            "  --help                this text\n";
 }
 
@@ -47,6 +48,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--update-references") {
+            o.updateReferences = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--script" || a == "--content" || a == "--data-dir" || a == "--lang" || a == "--window" ||

@@ -20,6 +20,7 @@ struct Options {
     bool fullscreen = false;
     bool help = false;
     std::vector<std::string> debugSettings;  // --debug NAME=VALUE
+    bool updateReferences = false;           // `state FILE` conditions write their references
 };
 
 struct ParseResult {

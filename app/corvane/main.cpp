@@ -41,8 +41,11 @@ bool wantsScreenshots(const std::vector<script::Command>& commands) {
 }
 
 int runScript(app::GameSession& session, const std::vector<script::Command>& commands, Renderer* renderer,
-              const std::filesystem::path& file) {
+              const app::Options& options) {
+    const std::filesystem::path& file = options.script;
     script::GameScriptHost host(session.world(), renderer);
+    // References lie beside the script that names them.
+    host.useReferences(file.parent_path(), options.updateReferences);
     script::RunResult result = script::run(commands, host);
     if (!result.ok) {
         std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), result.line, result.message.c_str());
@@ -81,7 +84,7 @@ int runHeadless(const app::Options& options) {
             return renderer->capture(file);
         });
     session->loadStartScene();
-    return runScript(*session, *commands, renderer, options.script);
+    return runScript(*session, *commands, renderer, options);
 }
 
 int runWindowed(const app::Options& options) {
@@ -107,7 +110,7 @@ int runWindowed(const app::Options& options) {
     session->loadStartScene();
     int result = 0;
     if (commands)
-        result = runScript(*session, *commands, &window->renderer(), options.script);
+        result = runScript(*session, *commands, &window->renderer(), options);
     else
         window->run();
     window->detach();  // the window outlives the session's world

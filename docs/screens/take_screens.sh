@@ -12,13 +12,15 @@ export SDL_VIDEODRIVER=offscreen
 for lang in english japanese; do
   short=${lang:0:2}; [ "$lang" = japanese ] && short=ja
   script="$work/tour.$lang.txt"
-  # The playthroughs of every language run line for line alike, so the English anchors hold for all.
+  # One script serves every language, so its anchors hold for all; its state reference lies beside
+  # the script, not in this copy, and is left to the playthrough test.
   awk -v out="$root/docs/screens" -v l="$short" '
+    /^expect state / { next }
     { print }
-    NR == 71 { print "wait 1.5"; print "screenshot " out "/balloon_" l ".png" }
-    NR == 97 { print "wait 2"; print "screenshot " out "/atelier_message_" l ".png" }
-    NR == 114 && l == "en" { print "screenshot " out "/dining_room.png" }
-    NR == 155 { print "screenshot " out "/roulette_open_" l ".png" }
-  ' "$root/tests/playthrough/day1_solved.$lang.txt" >"$script"
+    NR == 72 { print "wait 1.5"; print "screenshot " out "/balloon_" l ".png" }
+    NR == 98 { print "wait 2"; print "screenshot " out "/atelier_message_" l ".png" }
+    NR == 115 && l == "en" { print "screenshot " out "/dining_room.png" }
+    NR == 156 { print "screenshot " out "/roulette_open_" l ".png" }
+  ' "$root/tests/playthrough/day1_solved.txt" >"$script"
   "$build/app/corvane" --headless --script "$script" --content "$root/content" --data-dir "$work/data-$lang" --lang "$lang"
 done

@@ -1,7 +1,9 @@
 #include "engine/prefs/PreferenceStore.hpp"
 
 #include <sqlite3.h>
+
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -37,22 +39,9 @@ constexpr const char* typeNameOf() {
         return "string";
 }
 
-bool exec(sqlite3* db, const char* sql, std::string& why) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    why = std::string(sql) + ": " + (message ? message : sqlite3_errmsg(db));
-    sqlite3_free(message);
-    return false;
-}
-
-// Busy and out-of-memory say nothing about the file itself; anything else means it cannot be used.
-bool blamesTheFile(int rc) {
-    int primary = rc & 0xff;
-    return primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM;
-}
-
-// Moves `file` and any journal beside it to "<file>.corrupt-N", N the first number free.
-void moveAside(const std::filesystem::path& file) {
+// Moves `file` and any journal beside it to "<file>.corrupt-N", N the first number free. Where the
+// file went, or none when it could not be moved (and it then stays where it was, untouched).
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
     std::error_code ec;
     std::string base = file.string();
     std::string target;
@@ -60,17 +49,20 @@ void moveAside(const std::filesystem::path& file) {
         target = base + ".corrupt-" + std::to_string(n);
         if (!std::filesystem::exists(target, ec)) break;
     }
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        Log::error("preferences: cannot move the damaged {} aside: {}", base, ec.message());
+        return std::nullopt;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::filesystem::path from = base + suffix;
         if (!std::filesystem::exists(from, ec)) continue;
         std::filesystem::rename(from, target + suffix, ec);
-        if (ec) {
-            Log::error("preferences: cannot move {} aside: {}", from.string(), ec.message());
-            // Never leave a journal behind that could be replayed into the fresh database.
-            if (*suffix) std::filesystem::remove(from, ec);
-        }
+        // Never leave a journal behind that could be replayed into the fresh database.
+        if (ec) std::filesystem::remove(from, ec);
     }
-    Log::error("preferences: moved the unusable database to {}", target);
+    Log::error("preferences: moved the damaged database to {}", target);
+    return std::filesystem::path(target);
 }
 
 struct Registry {
@@ -90,20 +82,35 @@ Registry& registry() {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore() { openInMemory(); }
+PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
     std::string why;
-    OpenResult result = openDatabase(file.string(), why);
+    OpenResult result = openDatabase(file, why);
     if (result == OpenResult::Damaged) {
-        Log::error("preferences: {} cannot be used ({}); starting a fresh store", file.string(), why);
-        moveAside(file);
-        result = openDatabase(file.string(), why);
+        Log::error("preferences: {} is damaged ({})", file.string(), why);
+        values_.clear();
+        damagedFileKeptAt_ = moveAside(file);
+        if (damagedFileKeptAt_) {
+            result = openDatabase(file, why);
+        } else {
+            why = "the damaged file could not be moved aside";
+            result = OpenResult::Unavailable;
+        }
     }
     if (result != OpenResult::Ok) {
-        Log::error("preferences: cannot open {} ({}); nothing will be saved", file.string(), why);
-        openInMemory();
+        Log::error("preferences: cannot save to {} ({}); nothing will be saved", file.string(), why);
+        savingProblem_ = why;
+        closeDatabase();
+        file_.clear();
     }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::notSaving(std::string why) {
+    auto store = std::make_unique<PreferenceStore>();
+    Log::error("preferences: {}; nothing will be saved", why);
+    store->savingProblem_ = std::move(why);
+    return store;
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -111,93 +118,87 @@ PreferenceStore::~PreferenceStore() {
     closeDatabase();
 }
 
-void PreferenceStore::openInMemory() {
-    file_.clear();
-    std::string why;
-    if (openDatabase(":memory:", why) != OpenResult::Ok)
-        Log::error("preferences: cannot open an in-memory database ({}); values live only in this process", why);
-}
-
-PreferenceStore::OpenResult PreferenceStore::openDatabase(const std::string& name, std::string& why) {
+// Opening the file reads nothing yet: the first statement does, and rolls back a transaction a
+// crash interrupted.
+PreferenceStore::OpenResult PreferenceStore::openDatabase(const std::filesystem::path& file, std::string& why) {
     closeDatabase();
     values_.clear();
-    auto fail = [&](int rc, std::string what) {
-        why = std::move(what);
-        closeDatabase();
-        values_.clear();
-        return blamesTheFile(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-    };
-
-    int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto verdict = [](int rc) { return sqliteReportsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable; };
+    int rc = db_.open(file.string(), true);
     if (rc != SQLITE_OK) {
-        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        // A file that does not exist cannot be damaged: the folder itself is the problem.
-        std::error_code ec;
-        bool exists = std::filesystem::exists(name, ec);
-        OpenResult r = fail(rc, "open: " + message);
-        return exists ? r : OpenResult::Unavailable;
+        why = std::string("open: ") + sqlite3_errstr(rc);
+        return verdict(rc);
     }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    if ((rc = db_.exec("PRAGMA journal_mode=DELETE", why)) != SQLITE_OK) return verdict(rc);
+    if ((rc = db_.exec("PRAGMA synchronous=FULL", why)) != SQLITE_OK) return verdict(rc);
 
-    // Opening the file reads nothing yet: the first statement does, and rolls back a transaction a
-    // crash interrupted.
-    if (!exec(db_, "PRAGMA journal_mode=DELETE", why) || !exec(db_, "PRAGMA synchronous=FULL", why))
-        return fail(sqlite3_extended_errcode(db_), why);
+    SqliteStatement check = db_.prepare("PRAGMA quick_check");
+    rc = check.ok() ? check.step() : db_.errorCode();
+    if (rc != SQLITE_ROW) {
+        why = "quick_check: " + db_.errorMessage();
+        return verdict(db_.errorCode());
+    }
+    if (std::string result = check.columnText(0); result != "ok") {
+        why = "quick_check: " + result;
+        return OpenResult::Damaged;
+    }
+    if (OpenResult r = loadValues(why); r != OpenResult::Ok) return r;
+    return probeWriting(why);
+}
 
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check);
-    const unsigned char* text = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-    std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
-    sqlite3_finalize(check);
-    if (rc != SQLITE_ROW)
-        return fail(sqlite3_extended_errcode(db_), std::string("quick_check: ") + sqlite3_errmsg(db_));
-    if (verdict != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + verdict);
-
-    if (!exec(db_, kSchema, why)) return fail(sqlite3_extended_errcode(db_), why);
-
-    sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, std::string("reading: ") + sqlite3_errmsg(db_));
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        switch (sqlite3_column_type(select, 1)) {
+PreferenceStore::OpenResult PreferenceStore::loadValues(std::string& why) {
+    auto fail = [&](std::string what) {
+        why = std::move(what) + ": " + db_.errorMessage();
+        return sqliteReportsDamage(db_.errorCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
+    };
+    if (int rc = db_.exec(kSchema, why); rc != SQLITE_OK)
+        return sqliteReportsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    SqliteStatement select = db_.prepare("SELECT key, value FROM prefs");
+    if (!select.ok()) return fail("reading");
+    int rc;
+    while ((rc = select.step()) == SQLITE_ROW) {
+        std::string key = select.columnText(0);
+        switch (select.columnType(1)) {
             case SQLITE_INTEGER: {
-                sqlite3_int64 v = sqlite3_column_int64(select, 1);
+                std::int64_t v = select.columnInt(1);
                 if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
                     values_.emplace(std::move(key), static_cast<int>(v));
                 else
                     Log::warning("preferences: {} holds an integer out of range; ignored", keyName(key));
                 break;
             }
-            case SQLITE_FLOAT:
-                values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 1)));
-                break;
-            case SQLITE_TEXT:
-                values_.emplace(std::move(key),
-                                std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
-                                            static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
-                break;
+            case SQLITE_FLOAT: values_.emplace(std::move(key), static_cast<float>(select.columnDouble(1))); break;
+            case SQLITE_TEXT: values_.emplace(std::move(key), select.columnText(1)); break;
             default: Log::warning("preferences: {} holds neither a number nor a text; ignored", keyName(key));
         }
     }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return fail(rc, std::string("reading: ") + sqlite3_errmsg(db_));
-
-    rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &upsert_, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, std::string("preparing: ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) return fail("reading");
+    upsert_ = db_.prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+    erase_ = db_.prepare("DELETE FROM prefs WHERE key = ?1");
+    if (!upsert_.ok() || !erase_.ok()) return fail("preparing");
     return OpenResult::Ok;
 }
 
+// A file that reads but cannot be written (read-only file or folder) is found now, not at the
+// first save: a write that is rolled back at once still needs the file and its journal.
+PreferenceStore::OpenResult PreferenceStore::probeWriting(std::string& why) {
+    if (db_.isReadOnly()) {
+        why = "the file is read-only";
+        return OpenResult::Unavailable;
+    }
+    SqliteStatement read = db_.prepare("PRAGMA user_version");
+    std::int64_t version = read.ok() && read.step() == SQLITE_ROW ? read.columnInt(0) : 0;
+    std::string rewrite = "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(version) + ";";
+    int rc = db_.exec(rewrite.c_str(), why);
+    db_.execIgnoringErrors("ROLLBACK");
+    if (rc == SQLITE_OK) return OpenResult::Ok;
+    return sqliteReportsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+}
+
 void PreferenceStore::closeDatabase() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(erase_);
-    upsert_ = erase_ = nullptr;
-    if (db_) sqlite3_close_v2(db_);
-    db_ = nullptr;
+    upsert_ = SqliteStatement();
+    erase_ = SqliteStatement();
+    db_.close();
 }
 
 PreferenceStore& PreferenceStore::instance() {
@@ -215,7 +216,7 @@ PreferenceStore& PreferenceStore::openInstance(const DataFolder& folder) {
     Registry& r = registry();
     if (!r.opened) {
         std::optional<std::filesystem::path> file = folder.prepareFile(kFileName);
-        r.opened = file ? std::make_unique<PreferenceStore>(*file) : std::make_unique<PreferenceStore>();
+        r.opened = file ? std::make_unique<PreferenceStore>(*file) : notSaving("the data folder cannot be used");
     }
     return *r.opened;
 }
@@ -279,50 +280,50 @@ void PreferenceStore::deleteAll() {
 
 bool PreferenceStore::flush() {
     if (!hasPendingChanges()) return true;
-    if (!db_) return false;
+    if (!db_.isOpen()) {
+        // In memory by choice or because the file cannot be used: the values live in this process.
+        dirty_.clear();
+        clearAll_ = false;
+        return true;
+    }
     std::string why;
-    auto bindKey = [](sqlite3_stmt* s, const std::string& key) {
-        return sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    };
-    auto run = [&](sqlite3_stmt* s) {
-        int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        if (rc != SQLITE_DONE) why = sqlite3_errmsg(db_);
+    auto run = [&](SqliteStatement& s) {
+        int rc = s.step();
+        s.reset();
+        if (rc != SQLITE_DONE) why = db_.errorMessage();
         return rc == SQLITE_DONE;
     };
 
-    bool ok = exec(db_, "BEGIN IMMEDIATE", why);
-    if (ok && clearAll_) ok = exec(db_, "DELETE FROM prefs", why);
+    bool ok = db_.exec("BEGIN IMMEDIATE", why) == SQLITE_OK;
+    if (ok && clearAll_) ok = db_.exec("DELETE FROM prefs", why) == SQLITE_OK;
     for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) {
         auto it = values_.find(*key);
         if (it == values_.end()) {
-            bindKey(erase_, *key);
+            erase_.bindText(1, *key);
             ok = run(erase_);
             continue;
         }
-        bindKey(upsert_, *key);
+        upsert_.bindText(1, *key);
         const Value& v = it->second;
         if (const int* i = std::get_if<int>(&v))
-            sqlite3_bind_int64(upsert_, 2, *i);
+            upsert_.bindInt(2, *i);
         else if (const float* f = std::get_if<float>(&v))
-            sqlite3_bind_double(upsert_, 2, *f);
-        else {
-            const std::string& s = std::get<std::string>(v);
-            sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-        }
+            upsert_.bindDouble(2, *f);
+        else
+            upsert_.bindText(2, std::get<std::string>(v));
         ok = run(upsert_);
     }
-    if (ok) ok = exec(db_, "COMMIT", why);
+    if (ok) ok = db_.exec("COMMIT", why) == SQLITE_OK;
     if (!ok) {
-        if (!sqlite3_get_autocommit(db_)) {
-            std::string ignored;
-            exec(db_, "ROLLBACK", ignored);
-        }
-        Log::error("preferences: flush to {} failed ({}); the changes stay pending",
-                   file_.empty() ? std::string("memory") : file_.string(), why);
+        if (db_.inTransaction()) db_.execIgnoringErrors("ROLLBACK");
+        // Said once while it lasts: the game flushes every frame that writes.
+        if (!savingProblem_)
+            Log::error("preferences: flush to {} failed ({}); the changes stay pending", file_.string(), why);
+        savingProblem_ = why;
         return false;
     }
+    if (savingProblem_) Log::info("preferences: saving to {} works again", file_.string());
+    savingProblem_.reset();
     dirty_.clear();
     clearAll_ = false;
     return true;

@@ -1,21 +1,24 @@
 // The key-value preference store: integers, floats and strings by key, kept in a SQLite database
 // in the user's data folder.
 //
-// Writes change the in-memory view at once (reads see them) and reach the file only on `flush()`,
-// which commits every pending change in one transaction. Call it at save points, on suspend, and
-// it runs on destruction. A crash therefore loses at most the writes since the last flush and never
-// damages what was committed: the database uses a rollback journal with synchronous=FULL, so an
-// interrupted commit is rolled back when the file is next opened. (A rollback journal rather than
-// WAL: flushes are rare and small, and the store stays one file at rest, which is what gets moved
-// aside or copied.)
+// Writes change the in-memory view at once (reads see them) and reach the file on `flush()`, which
+// commits every pending change in one transaction. The game flushes at the end of every frame that
+// wrote (`PreferenceFlusher`), at save points and on suspend; it runs on destruction. A crash
+// therefore loses at most the writes of the frame it interrupted and never damages what was
+// committed: the database uses a rollback journal with synchronous=FULL, so an interrupted commit is
+// rolled back when the file is next opened. (A rollback journal rather than WAL: the store stays one
+// file at rest, which is what gets moved aside or copied.)
 //
-// Failures are logged, never thrown: a value of another type than asked reads as the default; a
-// corrupt or unreadable file is moved aside ("<file>.corrupt-N") and a fresh store starts; when no
-// file can be used at all the store keeps working in memory.
+// Failures are logged, never thrown: a value of another type than asked reads as the default. Only
+// a file that SQLite reports as damaged (not a database, malformed) is moved aside
+// ("<file>.corrupt-N") and a fresh store started. A file that cannot be opened or written for any
+// other reason (permissions, a read-only folder, an I/O error, another program's table) is left
+// untouched: its values are read when they can be and the store keeps working in memory.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,8 +26,7 @@
 #include <variant>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/storage/SqliteDatabase.hpp"
 
 namespace corvane {
 
@@ -41,6 +43,8 @@ public:
     PreferenceStore();
     // The store in `file`, created when missing.
     explicit PreferenceStore(const std::filesystem::path& file);
+    // A store in memory because no file could be had; `savingProblem()` says why.
+    static std::unique_ptr<PreferenceStore> notSaving(std::string why);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -78,20 +82,29 @@ public:
     // The database file; empty while the store is in memory.
     const std::filesystem::path& file() const { return file_; }
 
+    // Why values do not reach the file the store was opened on (it could not be opened or written,
+    // or the last flush failed); none while they do, and for a store in memory by choice.
+    const std::optional<std::string>& savingProblem() const { return savingProblem_; }
+    // Where a damaged file was moved when this store was opened; none when nothing was.
+    const std::optional<std::filesystem::path>& damagedFileKeptAt() const { return damagedFileKeptAt_; }
+
 private:
     enum class OpenResult { Ok, Damaged, Unavailable };
 
-    OpenResult openDatabase(const std::string& name, std::string& why);
+    OpenResult openDatabase(const std::filesystem::path& file, std::string& why);
+    OpenResult loadValues(std::string& why);
+    OpenResult probeWriting(std::string& why);
     void closeDatabase();
-    void openInMemory();
     void set(std::string_view key, Value value);
     template <class T>
     std::optional<T> typed(std::string_view key) const;
 
     std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* erase_ = nullptr;
+    SqliteDatabase db_;
+    SqliteStatement upsert_;
+    SqliteStatement erase_;
+    std::optional<std::string> savingProblem_;
+    std::optional<std::filesystem::path> damagedFileKeptAt_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;  // keys whose row must be written or deleted
     bool clearAll_ = false;                     // every row goes before the dirty keys are written

@@ -38,6 +38,14 @@ bool CutInfoEntity::keepsForContinueCount(int continueCnt) const {
     return conNumMin <= continueCnt && continueCnt <= conNumMax;
 }
 
+std::string CutInfoEntity::shownText() const {
+    if (type != TYPE_PLAYER_TEXT) return val01;
+    if (val02 == "obj") return "※" + val01;
+    if (val02 == "think") return "(" + val01;
+    if (val02 == "sketch") return {};
+    return val01;
+}
+
 bool CutInfoEntity::isTextType(std::string_view t) {
     return t == TYPE_PLAYER_TEXT || t == TYPE_GIRL_TEXT || t == TYPE_OLD_TEXT || t == TYPE_DREAM_TEXT ||
            t == TYPE_FRIEND_TEXT || t == TYPE_PICTURE_TEXT;

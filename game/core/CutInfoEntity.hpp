@@ -46,6 +46,9 @@ public:
     bool keepsForContinueCount(int continueCnt) const;
     // One of the six types whose val01 is a shown text.
     static bool isTextType(std::string_view type);
+    // The line a text cut shows and the play log keeps: an object's description ("obj") starts with
+    // "※", a thought ("think") with "(", a sketch line shows nothing.
+    std::string shownText() const;
 };
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/SceneHandOver.hpp"
 #include "game/services/ServerUtils.hpp"
+#include "game/util/SaveNotice.hpp"
 
 namespace corvane {
 
@@ -19,6 +20,7 @@ void resetGameState() {
     LangUtils::resetState();
     SceneHandOver::reset();
     ServerUtils::loadedScenarioId = nullptr;
+    SaveNotice::reset();
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include <locale>
 
 #include "engine/core/World.hpp"
+#include "engine/prefs/PreferenceFlusher.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/LogUtils.hpp"
@@ -14,6 +15,8 @@
 namespace corvane::RuntimeInitializer {
 
 void InitializeBeforeSceneLoad(World& world) {
+    // Progress reaches the disk at the end of the frame that made it, not only at save points.
+    world.subsystem<PreferenceFlusher>();
     // The manager carries the audio manager and the scene fader and survives every scene load.
     if (GameObject* manager = instantiate(world, MANAGER_TEMPLATE))
         world.keepAcrossLoads(manager);

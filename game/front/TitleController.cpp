@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflector.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/prefs/PreferenceStore.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiTweens.hpp"
@@ -18,6 +19,7 @@
 #include "game/services/ServerUtils.hpp"
 #include "game/util/BlinkText.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/SaveNotice.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -96,7 +98,13 @@ void TitleController::start() {
     const int maxDay = PrefUtils::loadMaxDay();
     const bool gameClear = PrefUtils::loadGameClear();
     GameManager::clearLog();
-    if (AlertDialog* alert = alertDialog.get()) alert->hide();
+    if (AlertDialog* alert = alertDialog.get()) {
+        alert->hide();
+        if (std::optional<std::string> notice = SaveNotice::take(PreferenceStore::instance())) {
+            alert->setMessage(*notice, nullptr);
+            alert->show(true);
+        }
+    }
 
     setButtonShown(loadButton.get(), false);
     setInteractable(loadButton.get(), false);

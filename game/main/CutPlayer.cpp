@@ -149,13 +149,7 @@ MainController::CutOutcome MainController::playOneCut(const CutInfoEntity& cut) 
 }
 
 void MainController::playTextCut(const CutInfoEntity& cut) {
-    std::string shown = cut.val01;
-    if (cut.val02 == "obj")
-        shown = "※" + shown;
-    else if (cut.val02 == "think")
-        shown = "(" + shown;
-    else if (cut.val02 == "sketch")
-        shown.clear();
+    const std::string shown = cut.shownText();
     showPlayerMsg(shown);
     const bool typed = cut.val02 == "picture" || cut.val02 == "friend" || cut.val02 == "old";
     GameManager::addLog(typed ? cut.val02 : std::string(CutInfoEntity::TYPE_PLAYER_TEXT), shown);

@@ -18,35 +18,8 @@ constexpr const char* kSchema =
     "  seeded INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS objects_by_class ON objects(class);";
 
-// A prepared statement that finalizes itself.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return stmt_ != nullptr; }
-    Statement& bind(int index, const std::string& text) {
-        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& bind(int index, int value) {
-        sqlite3_bind_int(stmt_, index, value);
-        return *this;
-    }
-    int step() { return sqlite3_step(stmt_); }
-    std::string text(int column) const {
-        auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
-std::string dbError(sqlite3* db, std::string_view what) {
-    return "embedded store: " + std::string(what) + ": " + sqlite3_errmsg(db);
+std::string dbError(const SqliteDatabase& db, std::string_view what) {
+    return "embedded store: " + std::string(what) + ": " + db.errorMessage();
 }
 
 // "line L, column C" of a byte offset in `text` (both counted from 1).
@@ -64,8 +37,6 @@ std::string positionOf(const std::string& text, size_t byte) {
 }
 
 }  // namespace
-
-void EmbeddedObjectStore::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 EmbeddedObjectStore::EmbeddedObjectStore(std::filesystem::path databasePath, std::string seedName,
                                          SeedSource seedSource, MainThreadPost post)
@@ -99,22 +70,14 @@ std::optional<std::string> EmbeddedObjectStore::ensureOpen() {
     }
     std::error_code ec;
     std::filesystem::create_directories(databasePath_.parent_path(), ec);
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(databasePath_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db_.reset(raw);
-    if (rc != SQLITE_OK) {
-        openError_ = "embedded store: cannot open " + databasePath_.string() + ": " +
-                     (raw ? sqlite3_errmsg(raw) : "out of memory");
-        db_.reset();
+    if (int rc = db_.open(databasePath_.string(), true); rc != SQLITE_OK) {
+        openError_ = "embedded store: cannot open " + databasePath_.string() + ": " + sqlite3_errstr(rc);
         return openError_;
     }
-    sqlite3_busy_timeout(db_.get(), 2000);
-    char* message = nullptr;
-    if (sqlite3_exec(db_.get(), kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        openError_ =
-            "embedded store: cannot create its tables in " + databasePath_.string() + ": " + (message ? message : "");
-        sqlite3_free(message);
-        db_.reset();
+    std::string why;
+    if (db_.exec(kSchema, why) != SQLITE_OK) {
+        openError_ = "embedded store: cannot create its tables in " + databasePath_.string() + ": " + why;
+        db_.close();
         return openError_;
     }
     // A missing or broken table leaves the topics as they were; saving still works.
@@ -144,22 +107,23 @@ std::optional<std::string> EmbeddedObjectStore::seed(const std::string& text) {
                        ": expected an object";
     }
 
-    sqlite3* db = db_.get();
-    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return dbError(db, "seeding");
-    bool ok = sqlite3_exec(db, "DELETE FROM objects WHERE seeded = 1", nullptr, nullptr, nullptr) == SQLITE_OK;
+    std::string why;
+    if (db_.exec("BEGIN", why) != SQLITE_OK) return dbError(db_, "seeding");
+    bool ok = db_.exec("DELETE FROM objects WHERE seeded = 1", why) == SQLITE_OK;
     for (auto& [className, rows] : table.items()) {
         for (size_t i = 0; ok && i < rows.size(); ++i) {
-            Statement row(db, "INSERT OR REPLACE INTO objects(id, class, fields, seeded) VALUES(?, ?, ?, 1)");
-            row.bind(1, className + "-" + std::to_string(i + 1)).bind(2, className).bind(3, rows[i].dump());
+            SqliteStatement row =
+                db_.prepare("INSERT OR REPLACE INTO objects(id, class, fields, seeded) VALUES(?, ?, ?, 1)");
+            row.bindText(1, className + "-" + std::to_string(i + 1)).bindText(2, className).bindText(3, rows[i].dump());
             ok = row.ok() && row.step() == SQLITE_DONE;
         }
     }
     if (!ok) {
-        std::string error = dbError(db, "seeding from " + seedName_);
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        std::string error = dbError(db_, "seeding from " + seedName_);
+        db_.execIgnoringErrors("ROLLBACK");
         return error;
     }
-    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return dbError(db, "seeding");
+    if (db_.exec("COMMIT", why) != SQLITE_OK) return dbError(db_, "seeding");
     return std::nullopt;
 }
 
@@ -178,31 +142,30 @@ SaveOutcome EmbeddedObjectStore::saveNow(BackendObject object) {
         outcome.error = problem;
         return outcome;
     }
-    sqlite3* db = db_.get();
     if (object.objectId.empty()) {
         object.objectId = newObjectId();
-        Statement insert(db, "INSERT INTO objects(id, class, fields) VALUES(?, ?, ?)");
-        insert.bind(1, object.objectId).bind(2, object.className).bind(3, object.fields.dump());
+        SqliteStatement insert = db_.prepare("INSERT INTO objects(id, class, fields) VALUES(?, ?, ?)");
+        insert.bindText(1, object.objectId).bindText(2, object.className).bindText(3, object.fields.dump());
         if (!insert.ok() || insert.step() != SQLITE_DONE) {
-            outcome.error = dbError(db, "saving a new " + object.className);
+            outcome.error = dbError(db_, "saving a new " + object.className);
             return outcome;
         }
     } else {
         // Fields sent replace the stored ones of the same name; the others stay, as on the server.
-        Statement read(db, "SELECT fields FROM objects WHERE id = ? AND class = ?");
-        read.bind(1, object.objectId).bind(2, object.className);
+        SqliteStatement read = db_.prepare("SELECT fields FROM objects WHERE id = ? AND class = ?");
+        read.bindText(1, object.objectId).bindText(2, object.className);
         if (!read.ok() || read.step() != SQLITE_ROW) {
             outcome.error =
                 "embedded store: object " + object.objectId + " of class " + object.className + " not found";
             return outcome;
         }
-        auto stored = nlohmann::ordered_json::parse(read.text(0), nullptr, false);
+        auto stored = nlohmann::ordered_json::parse(read.columnText(0), nullptr, false);
         if (!stored.is_object()) stored = nlohmann::ordered_json::object();
         for (auto& [name, value] : object.fields.items()) stored[name] = value;
-        Statement update(db, "UPDATE objects SET fields = ? WHERE id = ? AND class = ?");
-        update.bind(1, stored.dump()).bind(2, object.objectId).bind(3, object.className);
+        SqliteStatement update = db_.prepare("UPDATE objects SET fields = ? WHERE id = ? AND class = ?");
+        update.bindText(1, stored.dump()).bindText(2, object.objectId).bindText(3, object.className);
         if (!update.ok() || update.step() != SQLITE_DONE) {
-            outcome.error = dbError(db, "updating " + object.className);
+            outcome.error = dbError(db_, "updating " + object.className);
             return outcome;
         }
     }
@@ -216,17 +179,17 @@ FindOutcome EmbeddedObjectStore::findNow(const BackendQuery& query) {
         outcome.error = problem;
         return outcome;
     }
-    Statement select(db_.get(), "SELECT id, fields FROM objects WHERE class = ? ORDER BY rowid");
+    SqliteStatement select = db_.prepare("SELECT id, fields FROM objects WHERE class = ? ORDER BY rowid");
     if (!select.ok()) {
-        outcome.error = dbError(db_.get(), "querying " + query.className);
+        outcome.error = dbError(db_, "querying " + query.className);
         return outcome;
     }
-    select.bind(1, query.className);
+    select.bindText(1, query.className);
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) {
         BackendObject object(query.className);
-        object.objectId = select.text(0);
-        object.fields = nlohmann::ordered_json::parse(select.text(1), nullptr, false);
+        object.objectId = select.columnText(0);
+        object.fields = nlohmann::ordered_json::parse(select.columnText(1), nullptr, false);
         if (!object.fields.is_object()) {
             outcome.error =
                 "embedded store: object " + object.objectId + " of class " + query.className + " is damaged";
@@ -236,7 +199,7 @@ FindOutcome EmbeddedObjectStore::findNow(const BackendQuery& query) {
         if (query.matches(object.fields)) outcome.objects.push_back(std::move(object));
     }
     if (rc != SQLITE_DONE) {
-        outcome.error = dbError(db_.get(), "querying " + query.className);
+        outcome.error = dbError(db_, "querying " + query.className);
         outcome.objects.clear();
         return outcome;
     }

@@ -10,10 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/storage/SqliteDatabase.hpp"
 #include "game/services/ObjectStore.hpp"
 #include "game/services/RequestWorker.hpp"
-
-struct sqlite3;
 
 namespace corvane {
 
@@ -39,16 +38,12 @@ private:
     FindOutcome findNow(const BackendQuery& query);
     std::string newObjectId();
 
-    struct Closer {
-        void operator()(sqlite3* db) const;
-    };
-
     const std::filesystem::path databasePath_;
     const std::string seedName_;
     SeedSource seedSource_;
     MainThreadPost post_;
     // Worker thread only:
-    std::unique_ptr<sqlite3, Closer> db_;
+    SqliteDatabase db_;
     std::optional<std::string> openError_;
     bool openTried_ = false;
     RequestWorker worker_;  // last: joined before the database closes

@@ -18,8 +18,10 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/front/GameStateReset.hpp"
+#include "game/main/MsgPanel.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "tests/game/items_drawing_scene.hpp"
+#include "tools/ScratchDir.hpp"
 
 namespace corvane::script {
 namespace {
@@ -128,6 +130,7 @@ TEST_F(GameScriptHostTest, ConditionsReadTheGameAndSayWhatTheySaw) {
     const Case cases[] = {
         {{"text", {"Label", "hello"}}, true, ""},
         {{"text", {"Label", "bye"}}, false, "shows \"hello\""},
+        {{"text", {"Label", "key", "NO_SUCH_KEY"}}, false, "no interface text NO_SUCH_KEY"},
         {{"active", {"Canvas/Next"}}, true, ""},
         {{"active", {"Nothing"}}, false, "not active"},
         {{"pref", {"CORVANE_KEY_DAY", "2"}}, true, ""},
@@ -159,6 +162,26 @@ TEST_F(GameScriptHostTest, StateHoldsScenesProgressCameraAndEveryPreference) {
     EXPECT_EQ(s["drawing"], "Not");
     EXPECT_EQ(s["camera"]["position"][2], -10);
     EXPECT_TRUE(s.contains("life") && s.contains("continueCnt") && s.contains("day") && s.contains("round"));
+}
+
+TEST_F(GameScriptHostTest, StateMatchesItsReferenceWhateverTheLanguage) {
+    ScratchDir references;
+    store.setInt("CORVANE_KEY_DAY", 2);
+    store.setInt("CORVANE_KEY_LANG", 1);
+    std::string seen;
+    host.useReferences(references.path(), true);
+    ASSERT_TRUE(host.holds({"state", {"end.json"}}, seen)) << seen;
+    ASSERT_TRUE(std::filesystem::exists(references / "end.json"));
+
+    host.useReferences(references.path(), false);
+    EXPECT_TRUE(host.holds({"state", {"end.json"}}, seen)) << seen;
+    store.setInt("CORVANE_KEY_LANG", 3);
+    EXPECT_TRUE(host.holds({"state", {"end.json"}}, seen)) << "the language is left out: " << seen;
+    store.setInt("CORVANE_KEY_DAY", 3);
+    EXPECT_FALSE(host.holds({"state", {"end.json"}}, seen));
+    EXPECT_EQ(seen, "day: the reference has 2, found 3; prefs.CORVANE_KEY_DAY: the reference has 2, found 3");
+    EXPECT_FALSE(host.holds({"state", {"other.json"}}, seen));
+    EXPECT_NE(seen.find("no reference"), std::string::npos) << seen;
 }
 
 TEST_F(GameScriptHostTest, ChapterNeedsARowOfTheIndex) {
@@ -197,6 +220,42 @@ TEST_F(GameScriptDragTest, DragDrawsTheItemOntoThePictureWorldObject) {
     EXPECT_TRUE(holds("log", {"Red."}));
     seconds(2.5);
     EXPECT_TRUE(holds("drawing", {"Watching"})) << "the reaction went on with the next turn";
+}
+
+TEST_F(GameScriptDragTest, StoryLinesAreFoundByTheirRowsInTheCurrentLanguage) {
+    startMainScene();
+    seconds(1);
+    struct Case {
+        std::vector<std::string> args;
+        bool holds;
+        const char* seen;
+    };
+    const std::string reactions = "Cut/d01/r01/reaction/m01/";
+    const Case cases[] = {
+        {{"row", "Cut/d01/r01/cut/cut_open", "1"}, true, ""},
+        {{"row", reactions + "r_red", "1"}, false, "looked for \"Red.\", last line \"Ready.\""},
+        {{"row", reactions + "r_red", "2"},
+         false,
+         "row 2 of Scenario/Cut/d01/r01/reaction/m01/r_red shows no line (type event)"},
+        {{"row", reactions + "r_red", "3"}, false, "it has 2"},
+        {{"row", "Cut/nowhere", "1"}, false, "no cut list Scenario/Cut/nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+        std::string seen;
+        EXPECT_EQ(host.holds(Condition{"log", c.args}, seen), c.holds) << seen;
+        if (!c.holds) {
+            EXPECT_NE(seen.find(c.seen), std::string::npos) << seen;
+        }
+    }
+    // The message panel shows the same row.
+    const MsgPanel* panel = world.findObjectOfType<MsgPanel>();
+    ASSERT_TRUE(panel && panel->text);
+    const std::string text = panel->text->gameObject().name();
+    std::string seen;
+    EXPECT_TRUE(host.holds(Condition{"text", {text, "row", "Cut/d01/r01/cut/cut_open", "1"}}, seen)) << seen;
+    EXPECT_FALSE(host.holds(Condition{"text", {text, "row", reactions + "r_red", "1"}}, seen));
+    EXPECT_EQ(seen, "shows \"Ready.\"");
 }
 
 TEST_F(GameScriptDragTest, DragNamesWhatItCannotFind) {

@@ -7,8 +7,9 @@ namespace corvane::app {
 namespace {
 
 TEST(OptionsTest, ReadsEveryOption) {
-    ParseResult r = parseOptions({"--headless", "--script", "a.txt", "--content", "c", "--data-dir", "d", "--lang",
-                                  "english", "--window", "320x568", "--fullscreen", "--debug", "LOG_LEVEL=info"});
+    ParseResult r =
+        parseOptions({"--headless", "--script", "a.txt", "--content", "c", "--data-dir", "d", "--lang", "english",
+                      "--window", "320x568", "--fullscreen", "--debug", "LOG_LEVEL=info", "--update-references"});
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -19,6 +20,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.window, glm::ivec2(320, 568));
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.debugSettings, std::vector<std::string>{"LOG_LEVEL=info"});
+    EXPECT_TRUE(o.updateReferences);
 }
 
 TEST(OptionsTest, RefusesWhatItDoesNotKnow) {

@@ -22,6 +22,10 @@ expect pref CORVANE_KEY_DAY 1
 expect life 3
 expect drawing Watching
 expect log "girl_text:Hi"
+expect log row Cut/d01/r01/cut/cut_d01_02 5
+expect text MsgText row Cut/d01/r01/cut/cut_d01_02 5
+expect text LoadButton/Label key TITLE_LOAD_INIT
+expect state day1.state.json
 screenshot out.png
 state out.json
 chapter 1 2
@@ -30,7 +34,7 @@ key Return
     auto parsed = parse(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
     auto& cmds = std::get<std::vector<Command>>(parsed);
-    ASSERT_EQ(cmds.size(), 16u);
+    ASSERT_EQ(cmds.size(), 20u);
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_DOUBLE_EQ(cmds[0].seconds, 2.5);
     EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"320", "568"}));
@@ -38,7 +42,8 @@ key Return
     EXPECT_EQ(cmds[5].condition->args, (std::vector<std::string>{"MainScene"}));
     EXPECT_DOUBLE_EQ(cmds[5].seconds, 10);
     EXPECT_EQ(cmds[6].condition->args, (std::vector<std::string>{"MsgText", "Hello, \"you\""}));
-    EXPECT_EQ(cmds[15].args, (std::vector<std::string>{"Return"}));
+    EXPECT_EQ(cmds[12].condition->args, (std::vector<std::string>{"row", "Cut/d01/r01/cut/cut_d01_02", "5"}));
+    EXPECT_EQ(cmds[19].args, (std::vector<std::string>{"Return"}));
 }
 
 TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
@@ -55,6 +60,11 @@ TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
         {"expect colour red", 1, "unknown condition"},
         {"expect text A", 1, "takes 2"},
         {"expect log \"open", 1, "unterminated quote"},
+        {"expect log row Cut/x 0", 1, "a row number from 1"},
+        {"expect log row Cut/x", 1, "expected \"...\" or row LIST N"},
+        {"expect log key TITLE_LOAD_INIT", 1, "expected \"...\" or row LIST N"},
+        {"expect text A line Cut/x 2", 1, "row LIST N or key KEY"},
+        {"expect state a.json b.json", 1, "takes 1"},
         {"chapter 1", 1, "wrong number of arguments"},
         {"chapter one 2", 1, "chapter expects a day and a round"},
         {"chapter 1 2.5", 1, "chapter expects a day and a round"},

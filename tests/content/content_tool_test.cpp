@@ -117,7 +117,9 @@ TEST_F(ContentToolTest, LintChecksTheKeysOfTheLanguageFiles) {
     EXPECT_EQ(run({"lint", dir.path().string()}), 1);
     const std::string lang = dir.path().generic_string() + "/Lang/Common/";
     EXPECT_EQ(outLines(), (std::vector<std::string>{
-                              lang + "english.tsv:68:1: key TITLE_BTN_OPTION given twice (first on line 11)",
+                              // after the comment line and every key but one
+                              lang + "english.tsv:" + std::to_string(LangUtils::KEY_NAMES.size() + 1) +
+                                  ":1: key TITLE_BTN_OPTION given twice (first on line 11)",
                               lang + "english.tsv:1:1: key SPLASH_MSG missing",
                               lang + "korea.tsv:1:1: missing: every offered language needs its language file",
                           }));

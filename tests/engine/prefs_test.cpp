@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -190,14 +192,6 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
              validStore(f);
              std::filesystem::resize_file(f, 4096 * 3 + 17);
          }},
-        {"a folder", [](auto& f) { std::filesystem::create_directory(f); }},
-        {"another program's table",
-         [](auto& f) {
-             sqlite3* db = nullptr;
-             sqlite3_open(f.string().c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, payload BLOB)", nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,11 +205,13 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
         {
             PreferenceStore store(f);
             EXPECT_EQ(store.file(), f);
+            EXPECT_EQ(store.damagedFileKeptAt(), aside);
+            EXPECT_FALSE(store.savingProblem());
             EXPECT_TRUE(store.keys().empty());
             store.setInt("after", 1);
             EXPECT_TRUE(store.flush());
         }
-        EXPECT_TRUE(log.contains(LogLevel::Error, "moved the unusable database to " + aside.string()));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "moved the damaged database to " + aside.string()));
         ASSERT_TRUE(std::filesystem::exists(aside));
         if (std::filesystem::is_regular_file(aside)) {
             EXPECT_EQ(readFile(aside), before);
@@ -225,10 +221,165 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// Runs `check` in a child process, as an unprivileged user when the test runs as root (root reads
+// and writes any file, whatever its mode says). The child's answer: empty when the check held.
+std::string inUnprivilegedChild(const std::function<std::string()>& check) {
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::string answer;
+        try {
+            bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+            answer = dropped ? check() : "cannot become an unprivileged user";
+        } catch (const std::exception& e) {
+            answer = e.what();
+        }
+        if (answer.empty()) answer = "ok";
+        if (write(fds[1], answer.data(), answer.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string answer;
+    char chunk[512];
+    for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;) answer.append(chunk, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return answer == "ok" ? "" : answer.empty() ? "the child ended without an answer" : answer;
+}
+
+// A store that cannot be opened or written for any reason but damage is never moved or changed:
+// its values are read where they can be, play goes on in memory, and the store says why.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeUsedIsLeftUntouchedAndNothingIsSaved) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+        bool valuesReadable;  // the saved value still reads back
+    };
+    auto saved = [](const std::filesystem::path& f) {
+        PreferenceStore store(f);
+        store.setInt("CORVANE_KEY_DAY", 3);
+        ASSERT_TRUE(store.flush());
+    };
+    using std::filesystem::perms;
+    auto mode = [](const std::filesystem::path& p, perms m) { std::filesystem::permissions(p, m); };
+    const std::vector<Case> cases = {
+        {"read-only file",
+         [&](auto& f) {
+             saved(f);
+             mode(f, perms::owner_read | perms::group_read | perms::others_read);
+         },
+         true},
+        {"read-only folder",
+         [&](auto& f) {
+             saved(f);
+             mode(f, perms::all);
+             mode(f.parent_path(), perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+         },
+         true},
+        {"owned by another user",
+         [&](auto& f) {
+             saved(f);
+             // As root the child is another user; otherwise the owner's own rights are taken away.
+             mode(f, geteuid() == 0 ? perms::owner_read | perms::owner_write : perms::none);
+         },
+         false},
+        {"damaged in a read-only folder",
+         [&](auto& f) {
+             writeFile(f, "these are not the bytes of a database\n");
+             mode(f, perms::all);
+             mode(f.parent_path(), perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+         },
+         false},
+        {"a folder", [](auto& f) { std::filesystem::create_directory(f); }, false},
+        {"another program's table",
+         [](auto& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.string().c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, payload BLOB)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir caseDir;
+        std::filesystem::permissions(caseDir.path(), perms::all);
+        std::filesystem::path f = caseDir / "preferences.sqlite";
+        c.prepare(f);
+        // Read past the mode the case gave the file, which may deny its owner too.
+        auto bytesOf = [](const std::filesystem::path& p) {
+            if (!std::filesystem::is_regular_file(p)) return std::string();
+            perms mode = std::filesystem::status(p).permissions();
+            std::filesystem::permissions(p, mode | perms::owner_read);
+            std::string bytes = readFile(p);
+            std::filesystem::permissions(p, mode);
+            return bytes;
+        };
+        std::string before = bytesOf(f);
+        auto listing = [&] {
+            std::vector<std::string> names;
+            for (auto& e : std::filesystem::directory_iterator(caseDir.path())) names.push_back(e.path().filename());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        std::vector<std::string> filesBefore = listing();
+
+        std::string answer = inUnprivilegedChild([&]() -> std::string {
+            LogCapture log;
+            PreferenceStore store(f);
+            if (!store.savingProblem()) return "no saving problem reported";
+            if (store.damagedFileKeptAt()) return "reported a file moved aside";
+            if (!store.file().empty()) return "still names the file";
+            if (log.contains(LogLevel::Error, "moved the damaged database")) return "logged a move";
+            if (c.valuesReadable && store.getInt("CORVANE_KEY_DAY") != 3) return "the saved day was not read";
+            store.setInt("CORVANE_KEY_DAY", 4);
+            if (!store.flush() || store.getInt("CORVANE_KEY_DAY") != 4) return "the store does not work in memory";
+            return {};
+        });
+        std::filesystem::permissions(caseDir.path(), perms::all);
+        EXPECT_EQ(answer, "");
+        EXPECT_EQ(listing(), filesBefore) << "nothing is moved aside or left beside the file";
+        EXPECT_TRUE(bytesOf(f) == before) << "the file's bytes changed";
+    }
+}
+
+// A flush that fails mid-game (here the folder turned read-only) is reported once and retried;
+// the changes stay pending until a flush works again.
+TEST_F(PreferenceStoreTest, AFailingFlushIsReportedUntilSavingWorksAgain) {
+    using std::filesystem::perms;
+    // The child changes the folder's mode, so the folder must be its own.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir.path().c_str(), 65534, 65534), 0);
+    }
+    std::string answer = inUnprivilegedChild([&]() -> std::string {
+        PreferenceStore store(file);
+        store.setInt("k", 1);
+        if (!store.flush() || store.savingProblem()) return "the first flush failed";
+        std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec);
+        store.setInt("k", 2);
+        LogCapture log;
+        if (store.flush() || !store.savingProblem()) return "a flush into a read-only folder succeeded";
+        store.flush();
+        int errors = 0;
+        for (const auto& line : log.lines()) errors += line.level == LogLevel::Error;
+        if (errors != 1) return "logged " + std::to_string(errors) + " errors for one failure";
+        std::filesystem::permissions(dir.path(), perms::owner_all);
+        if (!store.flush() || store.savingProblem()) return "saving did not recover";
+        PreferenceStore reopened(file);
+        if (reopened.getInt("k") != 2) return "the pending change was lost";
+        return {};
+    });
+    EXPECT_EQ(answer, "");
+}
+
 TEST_F(PreferenceStoreTest, AFolderThatCannotHoldTheFileLeavesAWorkingStoreInMemory) {
     LogCapture log;
     PreferenceStore store(dir / "missing" / "folder" / "preferences.sqlite");
     EXPECT_TRUE(store.file().empty());
+    EXPECT_TRUE(store.savingProblem());
     EXPECT_TRUE(log.contains(LogLevel::Error, "nothing will be saved"));
     store.setInt("k", 4);
     EXPECT_TRUE(store.flush());

@@ -3,6 +3,8 @@
 // prompt, the play-record upload and push handling.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/core/TimeUtils.hpp"
 #include "game/front/InitController.hpp"
 #include "game/front/TitleController.hpp"
@@ -10,6 +12,7 @@
 #include "game/services/EmbeddedObjectStore.hpp"
 #include "game/services/OnlineServices.hpp"
 #include "game/services/ServerUtils.hpp"
+#include "game/util/SaveNotice.hpp"
 #include "scenes_fixture.hpp"
 #include "services/ServiceTestSupport.hpp"
 
@@ -99,6 +102,44 @@ TEST_F(FrontScreens, AFreshInstallationShowsTheFirstRoundAndBegins) {
     EXPECT_EQ(audio().getNowBgm(), "");
     driver.advance(0.2);
     EXPECT_EQ(audio().getNowBgm(), "game_maoudamashii_6_dangeon09");
+}
+
+// A save that could not be used is told once, in the player's language, on the first title.
+TEST_F(FrontScreens, TheTitleTellsOnceOfADamagedSaveAndOfSavingOff) {
+    ScratchDir saves;
+    std::filesystem::path damagedFile = saves / "preferences.sqlite";
+    std::ofstream(damagedFile) << "these are not the bytes of a database\n";
+    PreferenceStore damaged(damagedFile);
+    std::unique_ptr<PreferenceStore> notSaving = PreferenceStore::notSaving("the data folder cannot be used");
+    struct Case {
+        const char* name;
+        PreferenceStore* store;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"damaged", &damaged, {"SAVE_MSG_DAMAGED", damagedFile.string() + ".corrupt-1"}},
+        {"not saving", notSaving.get(), {"SAVE_MSG_OFF"}},
+        {"fine", &store, {}},
+    };
+    startUp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveNotice::reset();
+        PreferenceStore::install(c.store);
+        for (int visit = 0; visit < 2; ++visit) {
+            enter("TitleScene");
+            bool expectShown = visit == 0 && !c.parts.empty();
+            EXPECT_EQ(shown("Canvas/AlertDialog"), expectShown) << "visit " << visit;
+            if (!expectShown) continue;
+            std::string message = at<Text>("Canvas/AlertDialog/Window/Message")->text;
+            for (const std::string& part : c.parts) {
+                std::string expected = part.starts_with("SAVE_MSG") ? LangUtils::Get(part) : part;
+                EXPECT_NE(message.find(expected), std::string::npos) << message;
+            }
+            EXPECT_EQ(message.find("SAVE_MSG"), std::string::npos) << "a key without its text: " << message;
+        }
+    }
+    PreferenceStore::install(&store);
 }
 
 TEST_F(FrontScreens, EachVisitKeepsTheFurthestProgressAndStartsANewLog) {

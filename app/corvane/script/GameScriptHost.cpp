@@ -1,7 +1,9 @@
 #include "app/corvane/script/GameScriptHost.hpp"
 
+#include <algorithm>
 #include <fstream>
 
+#include "app/corvane/script/StateReference.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/input/KeyInput.hpp"
 #include "engine/input/PointerInput.hpp"
@@ -12,18 +14,24 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Letterbox.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/CutInfoEntity.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/core/TableReader.hpp"
 #include "game/items/DropObject.hpp"
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemDragDrop.hpp"
+#include "game/lang/LangUtils.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/MsgBallon.hpp"
+#include "game/main/MsgPanel.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/FadeManager.hpp"
 #include "game/util/SceneUtils.hpp"
@@ -32,6 +40,11 @@ namespace corvane::script {
 namespace {
 
 constexpr glm::vec2 kReferenceCanvas{640, 1136};
+
+// A condition's text as the parser has already admitted it.
+ExpectedText expectedTextOf(const std::vector<std::string>& words) {
+    return std::get<ExpectedText>(readExpectedText(words, true));
+}
 
 std::string drawingStateName(GameManager::DrawingState s) {
     switch (s) {
@@ -222,6 +235,82 @@ std::string GameScriptHost::writeState(const std::string& file) {
     return out ? std::string() : "cannot write " + file;
 }
 
+void GameScriptHost::useReferences(std::filesystem::path folder, bool update) {
+    referenceFolder_ = std::move(folder);
+    updateReferences_ = update;
+}
+
+std::optional<std::string> GameScriptHost::shownText(const ExpectedText& expected, std::string& seen) const {
+    if (expected.from == ExpectedText::From::Words) return expected.value;
+    if (expected.from == ExpectedText::From::Key) {
+        if (std::find(LangUtils::KEY_NAMES.begin(), LangUtils::KEY_NAMES.end(), expected.value) ==
+            LangUtils::KEY_NAMES.end()) {
+            seen = "no interface text " + expected.value;
+            return std::nullopt;
+        }
+        return LangUtils::Get(expected.value);
+    }
+    const std::string list = GameDefine::PATH_SCENARIO + expected.value;
+    const std::optional<std::string> text = Resources::instance().loadText(list);
+    if (!text) {
+        seen = "no cut list " + list;
+        return std::nullopt;
+    }
+    const Table<CutInfoEntity> table = readTable<CutInfoEntity>(list, *text);
+    if (!table.ok()) {
+        seen = table.errors.front().format();
+        return std::nullopt;
+    }
+    const std::string row = "row " + std::to_string(expected.row) + " of " + list;
+    if (static_cast<std::size_t>(expected.row) > table.records.size()) {
+        seen = "no " + row + ", it has " + std::to_string(table.records.size());
+        return std::nullopt;
+    }
+    const CutInfoEntity& cut = table.records[expected.row - 1];
+    if (!CutInfoEntity::isTextType(cut.type) || cut.shownText().empty()) {
+        seen = row + " shows no line (type " + cut.type + ")";
+        return std::nullopt;
+    }
+    return cut.shownText();
+}
+
+bool GameScriptHost::matchesReference(const std::string& file, std::string& seen) {
+    const std::filesystem::path path = referenceFolder_ / file;
+    const nlohmann::json current = comparableState(state());
+    if (updateReferences_) {
+        // Written whole and then moved in, so the languages of one script may share a reference.
+        const std::filesystem::path written = path.string() + ".new";
+        {
+            std::ofstream out(written, std::ios::binary | std::ios::trunc);
+            out << current.dump(2) << "\n";
+            if (!out) {
+                seen = "cannot write " + written.string();
+                return false;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::rename(written, path, ec);
+        if (ec) seen = "cannot write " + path.string();
+        return !ec;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        seen = "no reference " + path.string() + " (--update-references writes it)";
+        return false;
+    }
+    const nlohmann::json reference = nlohmann::json::parse(in, nullptr, false);
+    if (reference.is_discarded()) {
+        seen = path.string() + " is not JSON";
+        return false;
+    }
+    const std::vector<std::string> differences = stateDifferences(reference, current);
+    if (differences.empty()) return true;
+    seen.clear();
+    for (std::size_t i = 0; i < differences.size() && i < 3; ++i) seen += (i ? "; " : "") + differences[i];
+    if (differences.size() > 3) seen += "; and " + std::to_string(differences.size() - 3) + " more";
+    return false;
+}
+
 nlohmann::json GameScriptHost::state() const {
     nlohmann::json j;
     j["scenes"] = world_.loadedSceneNames();
@@ -236,6 +325,14 @@ nlohmann::json GameScriptHost::state() const {
         glm::vec3 r = camera->transform().eulerAngles();
         j["camera"] = {{"position", {p.x, p.y, p.z}}, {"rotation", {r.x, r.y, r.z}}};
     }
+    const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
+    j["scenario"] = scenario ? nlohmann::json(scenario->scenarioId) : nlohmann::json();
+    const MsgPanel* panel = world_.findObjectOfType<MsgPanel>();
+    const Text* message = panel ? panel->text.get() : nullptr;
+    j["message"] = {{"visible", message != nullptr}, {"text", message ? message->text : ""}};
+    const MsgBallon* balloon = world_.findObjectOfType<MsgBallon>();
+    const Text* said = balloon ? balloon->textMsg.get() : nullptr;
+    j["balloon"] = {{"visible", said != nullptr}, {"text", said ? said->text : ""}};
     nlohmann::json prefs = nlohmann::json::object();
     PreferenceStore& store = PreferenceStore::instance();
     for (const std::string& key : store.keys())
@@ -262,8 +359,10 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
             seen = "no active text \"" + a[0] + "\"";
             return false;
         }
+        const std::optional<std::string> expected = shownText(expectedTextOf({a.begin() + 1, a.end()}), seen);
+        if (!expected) return false;
         seen = "shows \"" + text->text + "\"";
-        return text->text == a[1];
+        return text->text == *expected;
     }
     if (c.verb == "pref") {
         auto v = PreferenceStore::instance().value(a[0]);
@@ -279,12 +378,17 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
         return drawingStateName(GameManager::drawingState) == a[0];
     }
     if (c.verb == "log") {
-        seen = GameManager::logList.empty() ? "the play log is empty"
-                                            : "last line \"" + GameManager::logList.back().val01 + "\"";
+        const ExpectedText form = expectedTextOf(a);
+        const std::optional<std::string> expected = shownText(form, seen);
+        if (!expected) return false;
+        seen = form.from == ExpectedText::From::Words ? "" : "looked for \"" + *expected + "\", ";
+        seen += GameManager::logList.empty() ? "the play log is empty"
+                                             : "last line \"" + GameManager::logList.back().val01 + "\"";
         for (const CutInfoEntity& e : GameManager::logList)
-            if (e.val01 == a[0]) return true;
+            if (e.val01 == *expected) return true;
         return false;
     }
+    if (c.verb == "state") return matchesReference(a[0], seen);
     seen = "unknown condition";
     return false;
 }

@@ -2,6 +2,9 @@
 // a finger would, reads game state for conditions, and renders screenshots when a renderer is there.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "app/corvane/script/ScriptRunner.hpp"
@@ -31,14 +34,21 @@ public:
     bool holds(const Condition& condition, std::string& seen) override;
 
     nlohmann::json state() const;
+    // Where `state FILE` conditions find their references; with `update` they write them instead.
+    void useReferences(std::filesystem::path folder, bool update);
 
 private:
     // A press and a release at a point in screen pixels, a frame apart.
     void tapScreen(glm::vec2 screen);
+    // What `expected` reads in the current language; none, with why in `seen`, when it names no line.
+    std::optional<std::string> shownText(const ExpectedText& expected, std::string& seen) const;
+    bool matchesReference(const std::string& file, std::string& seen);
 
     World& world_;
     Renderer* renderer_;
     FixedStepDriver driver_;
+    std::filesystem::path referenceFolder_;
+    bool updateReferences_ = false;
 };
 
 }  // namespace corvane::script

@@ -16,8 +16,8 @@ struct Shape {
 // Argument counts of the conditions (after the verb).
 const std::map<std::string, Shape, std::less<>>& conditionShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"scene", {1, 1}}, {"text", {2, 2}},    {"active", {1, 1}}, {"pref", {2, 2}},
-        {"life", {1, 1}},  {"drawing", {1, 1}}, {"log", {1, 1}},
+        {"scene", {1, 1}}, {"text", {2, 4}},    {"active", {1, 1}}, {"pref", {2, 2}},
+        {"life", {1, 1}},  {"drawing", {1, 1}}, {"log", {1, 3}},    {"state", {1, 1}},
     };
     return shapes;
 }
@@ -50,10 +50,29 @@ std::variant<Condition, std::string> parseCondition(const std::vector<std::strin
     int n = static_cast<int>(words.size()) - 1;
     if (n < it->second.minArgs || n > it->second.maxArgs)
         return "condition \"" + words[0] + "\" takes " + std::to_string(it->second.minArgs) + " argument(s)";
-    return Condition{words[0], {words.begin() + 1, words.end()}};
+    Condition condition{words[0], {words.begin() + 1, words.end()}};
+    if (condition.verb == "text" || condition.verb == "log") {
+        const bool text = condition.verb == "text";
+        const std::vector<std::string> shown(condition.args.begin() + (text ? 1 : 0), condition.args.end());
+        const auto expected = readExpectedText(shown, text);
+        if (const auto* error = std::get_if<std::string>(&expected)) return *error;
+    }
+    return condition;
 }
 
 }  // namespace
+
+std::variant<ExpectedText, std::string> readExpectedText(const std::vector<std::string>& words, bool withKey) {
+    if (words.size() == 1) return ExpectedText{ExpectedText::From::Words, words[0], 0};
+    if (words.size() == 3 && words[0] == "row") {
+        int row = 0;
+        if (!parseWholeNumber(words[2], row) || row < 1)
+            return "row " + words[1] + " expects a row number from 1, got \"" + words[2] + "\"";
+        return ExpectedText{ExpectedText::From::CutRow, words[1], row};
+    }
+    if (withKey && words.size() == 2 && words[0] == "key") return ExpectedText{ExpectedText::From::Key, words[1], 0};
+    return std::string(withKey ? "expected \"...\", row LIST N or key KEY" : "expected \"...\" or row LIST N");
+}
 
 std::variant<std::vector<std::string>, std::string> tokenize(std::string_view line) {
     std::vector<std::string> words;

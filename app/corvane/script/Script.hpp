@@ -3,7 +3,8 @@
 //   wait 2.5 | tap X Y | press NAME | tapobject NAME | drag ITEM NAME
 //   until COND TIMEOUT | expect COND | screenshot FILE | state FILE | chapter DAY ROUND | key NAME
 //
-// Conditions: scene NAME | text NAME "..." | active NAME | pref KEY VALUE | life N | drawing STATE | log "..."
+// Conditions: scene NAME | text NAME TEXT | active NAME | pref KEY VALUE | life N | drawing STATE |
+// log TEXT | state FILE, where TEXT is "..." or, in any language, row LIST N (and for text: key KEY).
 #pragma once
 
 #include <optional>
@@ -18,6 +19,19 @@ struct Condition {
     std::string verb;
     std::vector<std::string> args;
 };
+
+// A text a condition expects, written so that one script can serve every language: the words
+// themselves, row N (from 1, below the header) of the cut list LIST as the current language writes
+// it, or the interface text KEY of the current language.
+struct ExpectedText {
+    enum class From { Words, CutRow, Key };
+    From from = From::Words;
+    std::string value;  // the words, the cut list (as "Cut/d01/r01/cut/cut_d01_01") or the key
+    int row = 0;
+};
+
+// Reads the words of a TEXT; `withKey` admits the key form. On a mistake, says what was expected.
+std::variant<ExpectedText, std::string> readExpectedText(const std::vector<std::string>& words, bool withKey);
 
 struct Command {
     int line = 0;
