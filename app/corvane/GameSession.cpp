@@ -12,17 +12,12 @@
 #include "game/lang/LangUtils.hpp"
 
 namespace corvane::app {
-namespace {
-
-// "english" (a language file name) or "ENGLISH" (a member name).
 std::optional<LangUtils::LANGUAGE> languageFromOption(const std::string& name) {
     for (auto lang : {LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::ENGLISH, LangUtils::LANGUAGE::RUSSIAN,
                       LangUtils::LANGUAGE::KOREA, LangUtils::LANGUAGE::ZH_CN, LangUtils::LANGUAGE::ZH_TW})
         if (LangUtils::getLangFileName(lang) == name) return lang;
     return LangUtils::languageNamed(name);
 }
-
-}  // namespace
 
 std::unique_ptr<GameSession> GameSession::open(const Options& options, AudioDevice& audio) {
     for (const std::string& setting : options.debugSettings) {

@@ -8,8 +8,12 @@
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/desktop/DesktopPlatform.hpp"
+#include "game/lang/LangUtils.hpp"
 
 namespace corvane::app {
+
+// The language an option names: "english" (a language file name) or "ENGLISH" (a member name).
+std::optional<LangUtils::LANGUAGE> languageFromOption(const std::string& name);
 
 class GameSession {
 public:

@@ -107,6 +107,7 @@ int runWindowed(const app::Options& options) {
     if (!session) return 1;
     window->attach(session->world());
     window->provideScreenCapture(session->platform().screenCapture());
+    window->provideClipboard(session->platform().clipboard());
     session->loadStartScene();
     int result = 0;
     if (commands)

@@ -55,7 +55,7 @@ double wallSeconds() {
 
 // The first `lines` lines of the solved day-1 playthrough, then `tail`.
 std::string day1Until(int lines, const std::string& tail) {
-    std::ifstream in(kSource / "tests/playthrough/day1_solved.english.txt");
+    std::ifstream in(kSource / "tests/playthrough/day1_solved.txt");
     std::string line, out;
     for (int n = 0; n < lines && std::getline(in, line); ++n) out += line + "\n";
     return out + tail;
@@ -64,8 +64,8 @@ std::string day1Until(int lines, const std::string& tail) {
 std::string scriptFor(const std::string& screen) {
     if (screen == "title") return "until scene TitleScene 20\nwait 4\n";
     // The line that asks the atelier message's second tap, and the drop of the apple.
-    if (screen == "atelier") return day1Until(97, "wait 3\n");
-    if (screen == "roulette") return day1Until(152, "wait 1\n");
+    if (screen == "atelier") return day1Until(98, "wait 3\n");
+    if (screen == "roulette") return day1Until(154, "wait 1\n");
     return {};
 }
 

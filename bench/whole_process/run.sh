@@ -36,16 +36,17 @@ for ((run = 0; run < runs; ++run)); do
     "$game" --data-dir "$data" --lang english >/dev/null 2>&1 &
   pid=$!
   sleep 7
-  t0=$(ticks $pid) s0=$(swaps "$work/swaps" 2)
+  w0=$(date +%s%N) t0=$(ticks $pid) s0=$(swaps "$work/swaps" 2)
   sleep "$seconds"
-  t1=$(ticks $pid) s1=$(swaps "$work/swaps" 2)
+  w1=$(date +%s%N) t1=$(ticks $pid) s1=$(swaps "$work/swaps" 2)
+  elapsed=$(awk -v a="$w0" -v b="$w1" 'BEGIN {print (b - a) / 1e9}')  # the reads take time too
   record title_peak_rss_mib "$(awk '/VmHWM/ {print $2 / 1024}' /proc/$pid/status)"
   kill -TERM $pid
   wait $pid || true
   record game_first_frame_ms "$(swaps "$work/swaps" 0)"
   record game_first_lit_frame_ms "$(swaps "$work/swaps" 1)"
-  record title_cpu_percent "$(awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$seconds" 'BEGIN {print 100 * (b - a) / hz / s}')"
-  record title_fps "$(awk -v a="$s0" -v b="$s1" -v s="$seconds" 'BEGIN {print (b - a) / s}')"
+  record title_cpu_percent "$(awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$elapsed" 'BEGIN {print 100 * (b - a) / hz / s}')"
+  record title_fps "$(awk -v a="$s0" -v b="$s1" -v s="$elapsed" 'BEGIN {print (b - a) / s}')"
   line=$("$bench/render_probe_bare" --size 450x800 loop "$seconds")
   record bare_loop_cpu_percent "$(field cpu_percent <<<"$line")"
   record bare_loop_fps "$(field fps <<<"$line")"

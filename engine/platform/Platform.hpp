@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/platform/Analytics.hpp"
+#include "engine/platform/Clipboard.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/platform/Environment.hpp"
@@ -33,6 +34,7 @@ public:
     virtual UrlOpener& urls() = 0;
     virtual ScreenCapture& screenCapture() = 0;
     virtual Share& share() = 0;
+    virtual Clipboard& clipboard() = 0;
     virtual PushMessaging& push() = 0;
     virtual Analytics& analytics() = 0;
     virtual ReviewService& review() = 0;

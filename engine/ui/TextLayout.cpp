@@ -30,25 +30,34 @@ bool touchesNoBreakSpace(const std::vector<Glyph>& g, size_t at) {
     return g[at - 1].codePoint == kNoBreakSpace || g[at].codePoint == kNoBreakSpace;
 }
 
-// Closing punctuation, the prolonged sound mark and small kana never begin a line; opening
-// brackets never end one.
+// Closing punctuation of every script, the prolonged sound mark and small kana never begin a
+// line; opening brackets never end one.
 bool neverStartsALine(char32_t c) {
     static constexpr std::u32string_view kClosing =
-        U"、。，．・：；？！ー…‥）」』】〕〉》〙〗”’ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ｡､｣）］｝";
+        U"、。，．・：；？！ー…‥）」』】〕〉》〙〗”’ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ｡､｣）］｝"
+        U",.;:!?)]}%»";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
 bool neverEndsALine(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"（「『【〔〈《〘〖“‘｢（［｛";
+    static constexpr std::u32string_view kOpening = U"（「『【〔〈《〘〖“‘｢（［｛([{«";
     return kOpening.find(c) != std::u32string_view::npos;
 }
+
+// Korean spaces its words as English does, so a line breaks between its syllables only where a
+// word is too long for the line.
+bool isHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+}
+
+bool breaksBesideAnyCharacter(char32_t c) { return isCjkCodePoint(c) && !isHangul(c); }
 
 // A line may end before glyph `at` (at > 0) and the next start there.
 bool canBreakBefore(const std::vector<Glyph>& g, size_t at) {
     if (touchesNoBreakSpace(g, at)) return false;
     if (neverStartsALine(g[at].codePoint) || neverEndsALine(g[at - 1].codePoint)) return false;
     if (g[at - 1].codePoint == kSpace) return true;
-    return isCjkCodePoint(g[at - 1].codePoint) || isCjkCodePoint(g[at].codePoint);
+    return breaksBesideAnyCharacter(g[at - 1].codePoint) || breaksBesideAnyCharacter(g[at].codePoint);
 }
 
 size_t trimTrailingSpaces(const std::vector<Glyph>& g, size_t begin, size_t end) {
@@ -72,9 +81,10 @@ std::vector<LineRange> breakParagraph(const std::vector<Glyph>& g, bool wrap, fl
             if (wrap && !space && j > start && width + g[j].advance > maxWidth + kFitSlack) {
                 size_t cut = opportunity;
                 if (cut == start) {
-                    // No place to break: split the word where it overflows, but never at a no-break space.
+                    // No place to break: split the word where it overflows, but never at a no-break
+                    // space nor before punctuation.
                     cut = j;
-                    while (cut > start && touchesNoBreakSpace(g, cut)) --cut;
+                    while (cut > start && (touchesNoBreakSpace(g, cut) || neverStartsALine(g[cut].codePoint))) --cut;
                 }
                 if (cut > start) {
                     end = cut;

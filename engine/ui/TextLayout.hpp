@@ -1,6 +1,8 @@
 // Lays a UI text out in its box: colour runs from the rich-text tags, lines broken at line feeds
-// and, when wrapping, at spaces or between CJK characters (never next to a no-break space U+00A0),
-// a word longer than the line broken where it overflows; then lines aligned and spaced. Renderers
+// and, when wrapping, at spaces or between Chinese and Japanese characters (never next to a
+// no-break space U+00A0, never before closing punctuation nor after an opening bracket); Korean
+// breaks at its spaces. A word longer than the line is broken where it overflows, but not before
+// punctuation. Then lines are aligned and spaced. Renderers
 // draw the runs; a reveal shows the characters whose index is below its visible count.
 #pragma once
 
@@ -52,8 +54,8 @@ struct TextLayout {
 
 TextLayout layoutText(std::string_view text, const FontMetrics& metrics, const TextLayoutSettings& settings);
 
-// Characters between which a wrapped line may break without a space: ideographs, kana, hangul and
-// full-width forms.
+// Ideographs, kana, hangul and full-width forms. A wrapped line may break between two of them
+// without a space, except between Korean syllables, which break at spaces.
 bool isCjkCodePoint(char32_t c);
 
 }  // namespace corvane

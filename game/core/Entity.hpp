@@ -18,6 +18,8 @@ public:
 
     // Column cursor of records that read their fields in column order.
     int index = 0;
+    // The line of its table the record was read from (the header is line 1); 0 for one made in code.
+    int line = 0;
 
     // Fills the record from one line of fields; called once, right after construction. Throws
     // DataError when the line breaks the record's layout.

@@ -4,8 +4,15 @@
 #include "game/core/DebugDefine.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/LangCustomUtils.hpp"
+#include "game/core/ScenarioLayout.hpp"
+#include "game/core/TableLoader.hpp"
 
 namespace corvane {
+
+std::vector<FileContentEntity> FileContentEntity::loadMemoryTable(std::string_view name) {
+    return loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + ScenarioLayout::memoryTable(name))
+        .value_or(std::vector<FileContentEntity>{});
+}
 
 void FileContentEntity::createFromCsvToken(std::vector<std::string>& token) {
     requireFields(token, 11);

@@ -25,6 +25,9 @@ public:
     std::string bgm;
     std::string eventId;
 
+    // The memory table `name`, every row in order; empty (after logging why) when it cannot be read.
+    static std::vector<FileContentEntity> loadMemoryTable(std::string_view name);
+
     // Spaces in the text become no-break spaces unless the stored language wraps at spaces.
     void createFromCsvToken(std::vector<std::string>& token) override;
 };

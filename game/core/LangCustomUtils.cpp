@@ -29,8 +29,10 @@ bool isAdjustTypeEnglish() {
     return lang == LangUtils::LANGUAGE::ENGLISH || lang == LangUtils::LANGUAGE::RUSSIAN;
 }
 
+bool wrapsAtSpaces() { return isAdjustTypeEnglish() || PrefUtils::loadLang() == LangUtils::LANGUAGE::KOREA; }
+
 std::string replaceNonBreakingSpace(const std::string& text) {
-    if (isAdjustTypeEnglish()) return text;
+    if (wrapsAtSpaces()) return text;
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     for (char c : text) {

@@ -14,7 +14,11 @@ inline constexpr std::string_view CHAR_DQ = "<MP_DQ>";
 // spaces.
 bool isAdjustTypeEnglish();
 
-// In languages not laid out the English way every space becomes a no-break space, so that lines
+// True when the stored language spaces its words and wraps at those spaces: English, Russian and
+// Korean.
+bool wrapsAtSpaces();
+
+// In languages that do not wrap at spaces every space becomes a no-break space, so that lines
 // never wrap at a space. The screens know it as TobelUtils::replaceNonBreakingSpace.
 std::string replaceNonBreakingSpace(const std::string& text);
 

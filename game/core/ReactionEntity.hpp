@@ -23,6 +23,8 @@ public:
     std::string resultState;
     std::vector<FlagEntity> resultflagList;
     std::string cutId;
+    // Not a column: the line of its table (the header is line 1).
+    int line = 0;
 
     // Fills the row from its fields (columns 0 and 1 are not read). Throws DataError.
     void createFromCsvToken(std::vector<std::string>& token);

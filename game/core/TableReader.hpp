@@ -50,6 +50,7 @@ Table<Record> readTable(std::string_view resource, std::string_view text, OnData
         // Filled where it will stay; taken back off when dropped or in error.
         Record& record = table.records.emplace_back();
         try {
+            if constexpr (requires { record.line = 0; }) record.line = row.line();
             record.createFromCsvToken(token);
             if (!step(record, row)) table.records.pop_back();
         } catch (const DataError& e) {

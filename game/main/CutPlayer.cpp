@@ -10,6 +10,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/main/ScriptNumbers.hpp"
 
@@ -264,6 +265,7 @@ bool MainController::fireEvent(const std::string& eventId, const std::vector<std
         args = {first, second};
     else if (!first.empty())
         args = {first};
+    if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->eventFired(eventId, static_cast<int>(args.size()));
     if (!eventer) {
         LogUtils::error("event {} cannot run: no event host", eventId);
         return false;

@@ -70,6 +70,7 @@ void MainController::reflect(Reflector& r) {
     r.field("BlackImage", BlackImage);
     r.field("otherDialog", otherDialog);
     r.field("SettingDialog", SettingDialog);
+    r.field("btnOption", btnOption);
     r.field("audioDialog", audioDialog);
     r.field("roopMistImage", roopMistImage);
 }
@@ -189,6 +190,18 @@ void MainController::wireControls() {
         connect(menu->btnGallary.get(), &MainController::showOtherMenu);
         connect(menu->btnLeft.get(), &MainController::moveRoomLeft);
         connect(menu->btnRight.get(), &MainController::moveRoomRight);
+    }
+    LangUtils::applyFont(btnOption.get(), LangUtils::FONTTYPE::CUTE);
+    LangUtils::applyLangForButton(btnOption.get(), LangUtils::KEY::TITLE_BTN_OPTION);
+    connect(btnOption.get(), &MainController::showSettingDialog);
+    if (OptionPanel* option = SettingDialog.get()) {
+        using Entry = OptionPanel::Entry;
+        connect(option->entry(Entry::Title), &MainController::goTitleScene);
+        connect(option->entry(Entry::Sound), &MainController::goSoundDialog);
+        connect(option->entry(Entry::Gallary), &MainController::goGallaryScene);
+        connect(option->entry(Entry::Log), &MainController::goLogScene);
+        connect(option->entry(Entry::DrawStop), &MainController::goDeadSceneByStopDraw);
+        connect(option->entry(Entry::Close), &MainController::closeSettingDialog);
     }
     // A tap that closes the item detail while the story waits goes on with the story too, as the
     // same tap beside a story panel would.

@@ -115,6 +115,12 @@ public:
     bool isEventPlaying() const { return seqEvent && seqEvent->isPlaying(); }
     GameObject* getTmpTappedObject() const { return tmpTappedObject.get(); }
     CurrentDrawInfo& getCurrentDrawInfo() { return currentDrawInfo; }
+    const CurrentDrawInfo& getCurrentDrawInfo() const { return currentDrawInfo; }
+    // What tools that watch play read: the list being played, the room in view, and whether the
+    // draw button is still on its way back after a list.
+    const CutList& getCutList() const { return cutList; }
+    int getRoomIndex() const { return roomIndex; }
+    bool isDrawButtonComing() const { return seqDrawBtn && seqDrawBtn->isPlaying(); }
 
     // --- drawing into the picture (MainControllerDrawing.cpp) ---
     void drawItem(ItemEntity& e, glm::vec3 screenPosi, glm::vec3 posi, GameObject* hitObject) override;
@@ -170,6 +176,8 @@ private:
     Ref<GameObject> itemDetailPanel;
     Ref<GameObject> CanvasBlock;
     Ref<OptionPanel> SettingDialog;
+    // The header's button that opens the option panel.
+    Ref<Button> btnOption;
     Ref<AudioDialog> audioDialog;
 
     // --- run-time state ---

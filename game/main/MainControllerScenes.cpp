@@ -53,8 +53,15 @@ void MainController::reloadMainSceneLong() {
     goScene("FadeScene", 1);
 }
 
-void MainController::goLogScene() { addScene("LogScene"); }
-void MainController::goGallaryScene() { addScene("GallaryScene"); }
+// The option panel that opened them closes first, so that the game runs on under them.
+void MainController::goLogScene() {
+    closeSettingDialog();
+    addScene("LogScene");
+}
+void MainController::goGallaryScene() {
+    closeSettingDialog();
+    addScene("GallaryScene");
+}
 
 void MainController::goWikiScene(bool btnCloseHide) {
     if (isDoubleTapped(1)) return;

@@ -3,6 +3,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
 #include "game/main/MainController.hpp"
+#include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane {
@@ -21,6 +22,7 @@ void MainController::onTappedEvent(RoomEvent& roomEvent) {
         break;
     }
     if (!chosen || chosen->cutId.empty()) return;
+    if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->roomEventChosen(*chosen);
     const EventEntity row = *chosen;  // the list may change while the cut list plays
     tmpCutFlag = true;
     const std::string name = std::string(ScenarioLayout::EVENT_FOLDER) + row.cutId;

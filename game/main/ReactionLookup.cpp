@@ -2,6 +2,7 @@
 // picture's state and flags and what was drawn, where, in which colour.
 #include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane::ScenarioDirector {
@@ -46,6 +47,7 @@ std::optional<CutList> getCutListForReaction(std::string_view itemId, std::strin
     for (const ReactionEntity& row : loadReactionListFile()) {
         if (!matches(row, *info, itemId, itemColorId, itemPositionId)) continue;
         LogUtils::info("reaction cut id {}", row.cutId);
+        if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->reactionChosen(getReactionTablePath(), row);
         CutList list = loadReactionCutFileForDay(row.cutId);
         if (!row.resultState.empty()) info->state = row.resultState;
         for (const FlagEntity& f : row.resultflagList) info->flagTable[f.name] = f.val;

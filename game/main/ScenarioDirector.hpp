@@ -54,6 +54,8 @@ std::optional<std::string> loadedScenarioId();
 
 // The current cut folder: "Cut/dDD/rRR/" for the saved day and round.
 std::string getCurrentCutPath();
+// The current drawing's reaction table, relative to PATH_SCENARIO.
+std::string getReactionTablePath();
 
 // Cut lists, each read afresh. A missing list is empty (the resource layer logs it).
 CutList loadCutFileForDay(std::string_view cutId);

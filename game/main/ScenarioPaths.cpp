@@ -9,6 +9,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableLoader.hpp"
+#include "game/main/PlayTrace.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane::ScenarioDirector {
@@ -36,6 +37,7 @@ CutList loadCutListFile(std::string_view path, bool* found) {
     const int continueCnt = GameManager::continueCnt;
     const std::optional<std::string> text = loadTableText(full);
     if (found) *found = text.has_value();
+    if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->cutListRead(path, text.has_value());
     if (!text) return {};
     Table<CutInfoEntity> table = readTable<CutInfoEntity>(
         full, *text, OnDataError::Stop,
@@ -90,9 +92,12 @@ std::vector<ScenarioEntitiy> loadScenarioListFile(std::string_view scenarioId) {
 }
 
 // Read without the table loader's notice, as the reaction table always has been.
+std::string getReactionTablePath() {
+    return ScenarioLayout::reactionTable(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw());
+}
+
 std::vector<ReactionEntity> loadReactionListFile() {
-    const std::string path = GameDefine::PATH_SCENARIO +
-                             ScenarioLayout::reactionTable(PrefUtils::loadDay(), PrefUtils::loadRound(), currentDraw());
+    const std::string path = GameDefine::PATH_SCENARIO + getReactionTablePath();
     const std::optional<std::string> text = Resources::instance().loadText(path);
     if (!text) return {};
     Table<ReactionEntity> table = readTable<ReactionEntity>(path, *text);

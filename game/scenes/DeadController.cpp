@@ -27,6 +27,14 @@ constexpr float kTitleFade = 2.0f;
 constexpr double kButtonStep = 0.5;
 constexpr double kShareDelay = 1.0;
 constexpr int kRussianButtonSize = 18;
+constexpr double kNoticeSeconds = 6;
+
+// The notice's panel: the text's parent, which shows and hides with it.
+GameObject* noticePanel(Text* text) {
+    if (!text) return nullptr;
+    GameObject* parent = text->gameObject().parent();
+    return parent ? parent : &text->gameObject();
+}
 
 void setButtonShown(Button* button, bool shown) {
     if (button) button->gameObject().setActive(shown);
@@ -45,6 +53,7 @@ void DeadController::reflect(Reflector& r) {
     r.field("deadImage", deadImage);
     r.field("deadBackImage", deadBackImage);
     r.field("window", window);
+    r.field("shareNotice", shareNotice);
 }
 
 TextReveal* DeadController::reveal() const {
@@ -58,6 +67,8 @@ void DeadController::start() {
     using LangUtils::LANGUAGE;
     LangUtils::applyFont(deadText.get(), FONTTYPE::SERIOUS);
     LangUtils::applyFont(noText.get(), FONTTYPE::SERIOUS);
+    LangUtils::applyFont(shareNotice.get(), FONTTYPE::SERIOUS);
+    if (GameObject* notice = noticePanel(shareNotice.get())) notice->setActive(false);
     for (Button* button : {btnRetry.get(), btnShare.get(), btnTitle.get()})
         LangUtils::applyFont(button, FONTTYPE::CUTE);
     LangUtils::applyLangForButton(btnRetry.get(), KEY::DEAD_BTN_RETRY);
@@ -176,7 +187,30 @@ void DeadController::share() {
     request.text = shareText(searchDead());
     request.link = LangUtils::Get(LangUtils::KEY::APP_HASHTAG);
     request.image = imagePath(std::string(GameDefine::SHARE_IMAGE));
-    Platform::current().share().share(request);
+    const std::string notice = shareNoticeText(Platform::current().share().share(request));
+    Text* text = shareNotice.get();
+    if (notice.empty() || !text) return;
+    text->text = notice;
+    GameObject* panel = noticePanel(text);
+    panel->setActive(true);
+    if (seqNotice_) seqNotice_->kill();
+    seqNotice_ = Sequence::create(&world());
+    seqNotice_->linkTo(this);
+    seqNotice_->appendInterval(kNoticeSeconds).appendCallback([target = Ref<GameObject>(panel)] {
+        if (target) target->setActive(false);
+    });
+}
+
+std::string DeadController::shareNoticeText(const ShareReceipt& receipt) {
+    if (!receipt.savedImage) return {};
+    std::string notice = LangUtils::Get(LangUtils::KEY::SHARE_MSG_SAVED);
+    const std::string path = receipt.savedImage->string();
+    if (const std::size_t at = notice.find("{0}"); at != std::string::npos)
+        notice.replace(at, 3, path);
+    else
+        notice += "\n" + path;
+    if (receipt.textCopied) notice += "\n" + LangUtils::Get(LangUtils::KEY::SHARE_MSG_COPIED);
+    return notice;
 }
 
 void DeadController::goTitle() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.hpp"
+#include "engine/platform/Share.hpp"
 #include "engine/tween/Sequence.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -37,6 +38,8 @@ public:
     Ref<Image> deadBackImage;
     // The scene's tap area.
     Ref<Button> window;
+    // Where there is no share sheet: the short notice of where the picture went.
+    Ref<Text> shareNotice;
     std::string deadId;
     std::vector<DeadEntity> list;
 
@@ -59,6 +62,8 @@ public:
     void exeContinue();
     void goShare();
     void share();
+    // The notice text for what a share left behind; empty when the platform's own sheet took it.
+    static std::string shareNoticeText(const ShareReceipt& receipt);
     void goTitle();
     // The file `imagepath` in the data folder.
     static std::string imagePath(const std::string& imagepath);
@@ -72,6 +77,7 @@ private:
     void showButtons(bool retry, bool others);
 
     SequenceRef seqButtons_;
+    SequenceRef seqNotice_;
 };
 
 }  // namespace corvane

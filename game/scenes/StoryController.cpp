@@ -16,7 +16,6 @@
 #include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
-#include "game/core/TableLoader.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/ScenarioDirector.hpp"
 #include "game/util/FadeManager.hpp"
@@ -61,9 +60,7 @@ std::vector<FileContentEntity> StoryController::loadWikiFile(const std::string& 
         LogUtils::warning("StoryController: no current scenario, so no dream rows for {}", file);
         return {};
     }
-    std::vector<FileContentEntity> rows =
-        loadTable<FileContentEntity>(GameDefine::PATH_SCENARIO + ScenarioLayout::memoryTable(file))
-            .value_or(std::vector<FileContentEntity>{});
+    std::vector<FileContentEntity> rows = FileContentEntity::loadMemoryTable(file);
     std::erase_if(rows, [progress = scenario->progress](const FileContentEntity& row) { return row.mode != progress; });
     return rows;
 }

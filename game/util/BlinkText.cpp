@@ -27,21 +27,21 @@ void BlinkText::update(float dt) {
     ctTimer.update(dt);
     if (!ctTimer.isTimeout()) return;
     ctTimer.reset();
-    if (Text* t = targetText.get()) t->text = rebuild();
+    if (Text* t = targetText.get()) t->text = flicker(orgText, max, "#888888FF", random_);
 }
 
-std::string BlinkText::rebuild() {
+std::string BlinkText::flicker(const std::string& text, int oneIn, std::string_view color, std::minstd_rand& random) {
     std::string out;
-    std::uniform_int_distribution<int> draw(0, std::max(max, 1) - 1);
-    auto it = orgText.begin();
-    while (it != orgText.end()) {
+    std::uniform_int_distribution<int> draw(0, std::max(oneIn, 1) - 1);
+    auto it = text.begin();
+    while (it != text.end()) {
         auto start = it;
         utf8::unchecked::next(it);
         std::string ch(start, it);
-        if (ch == "\n" || draw(random_) != 0)
+        if (ch == "\n" || draw(random) != 0)
             out += ch;
         else
-            out += "<color=#888888FF>" + ch + "</color>";
+            out += "<color=" + std::string(color) + ">" + ch + "</color>";
     }
     return out;
 }

@@ -17,6 +17,9 @@ public:
     void reflect(Reflector& r) override;
     // Captures the text as it is now and starts blinking; a second call does nothing.
     void startBlink();
+    // `text` with about one character in `oneIn` (never a line feed) wrapped in the colour tag
+    // `color` ("#888888FF"); characters are whole UTF-8 sequences.
+    static std::string flicker(const std::string& text, int oneIn, std::string_view color, std::minstd_rand& random);
 
     Ref<Text> targetText;
     int max = 30;
@@ -29,7 +32,6 @@ protected:
     void update(float dt) override;
 
 private:
-    std::string rebuild();
     std::minstd_rand random_;
 };
 

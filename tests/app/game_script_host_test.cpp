@@ -213,6 +213,8 @@ TEST_F(GameScriptDragTest, DragDrawsTheItemOntoThePictureWorldObject) {
     EXPECT_NE(inWorld("ItemDropObject_apple_0"), nullptr);
     EXPECT_EQ(mc->getCurrentDrawInfo().itemPositionId, "HitGirlHand");
     seconds(1);  // half a turn of the wheel: red under the pointer
+    EXPECT_TRUE(holds("colour", {"red"}));
+    EXPECT_FALSE(holds("colour", {"blue"}));
     ASSERT_EQ(host.press("CanvasMain/DrawCmdPanel/Brush"), "");
     EXPECT_TRUE(holds("drawing", {"Reaction"}));
     EXPECT_TRUE(holds("life", {std::to_string(GameDefine::LIFE_MAX - 1)}));

@@ -26,6 +26,7 @@ expect log row Cut/d01/r01/cut/cut_d01_02 5
 expect text MsgText row Cut/d01/r01/cut/cut_d01_02 5
 expect text LoadButton/Label key TITLE_LOAD_INIT
 expect state day1.state.json
+until colour red 3
 screenshot out.png
 state out.json
 chapter 1 2
@@ -34,7 +35,7 @@ key Return
     auto parsed = parse(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << std::get<ParseError>(parsed).message;
     auto& cmds = std::get<std::vector<Command>>(parsed);
-    ASSERT_EQ(cmds.size(), 20u);
+    ASSERT_EQ(cmds.size(), 21u);
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_DOUBLE_EQ(cmds[0].seconds, 2.5);
     EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"320", "568"}));
@@ -43,7 +44,7 @@ key Return
     EXPECT_DOUBLE_EQ(cmds[5].seconds, 10);
     EXPECT_EQ(cmds[6].condition->args, (std::vector<std::string>{"MsgText", "Hello, \"you\""}));
     EXPECT_EQ(cmds[12].condition->args, (std::vector<std::string>{"row", "Cut/d01/r01/cut/cut_d01_02", "5"}));
-    EXPECT_EQ(cmds[19].args, (std::vector<std::string>{"Return"}));
+    EXPECT_EQ(cmds[20].args, (std::vector<std::string>{"Return"}));
 }
 
 TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
@@ -57,7 +58,7 @@ TEST(ScriptParseTest, ReportsTheLineOfEachMistake) {
         {"wait soon", 1, "wait expects seconds"},
         {"\n\ntap 1", 3, "wrong number of arguments"},
         {"until scene Title", 1, "timeout"},
-        {"expect colour red", 1, "unknown condition"},
+        {"expect hue red", 1, "unknown condition"},
         {"expect text A", 1, "takes 2"},
         {"expect log \"open", 1, "unterminated quote"},
         {"expect log row Cut/x 0", 1, "a row number from 1"},

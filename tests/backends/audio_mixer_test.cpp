@@ -43,6 +43,22 @@ TEST_F(MixerDeviceTest, EveryShippedClipDecodesToTheLengthOfItsHeader) {
     EXPECT_GT(clips, 20);
 }
 
+TEST_F(MixerDeviceTest, TheOutputMixesOnlyWhileSomethingPlays) {
+    EXPECT_FALSE(device->mixing()) << "nothing has played yet";
+    const auto clip = device->loadClip("Audio/SE/bain");
+    ASSERT_NE(clip, nullptr);
+    auto channel = device->openChannel();
+    channel->start(clip, true, 1);
+    EXPECT_TRUE(device->mixing());
+    device->advance(1.0 / 60);
+    EXPECT_TRUE(device->mixing()) << "a clip plays";
+    channel->stop();
+    device->advance(1.0 / 60);
+    EXPECT_FALSE(device->mixing()) << "every channel is quiet";
+    channel->start(clip, false, 1);
+    EXPECT_TRUE(device->mixing()) << "starting a clip resumes the output";
+}
+
 TEST_F(MixerDeviceTest, ChannelsStartLoopAndStopEachOnItsOwn) {
     const auto clip = device->loadClip("Audio/SE/bain");
     ASSERT_NE(clip, nullptr);

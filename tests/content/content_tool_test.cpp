@@ -261,7 +261,7 @@ TEST_F(ContentToolTest, DumpKeepsCutsOfEveryContinueCountAndLaysOutMemoryByLangu
     ASSERT_EQ(run({"dump", "memory", (dir / "m.csv").string()}), 0);
     EXPECT_EQ(json::parse(out.str())[0]["text"], "a b") << "English by default";
     ASSERT_EQ(run({"dump", "memory", (dir / "m.csv").string(), "--lang", "KOREA"}), 0);
-    EXPECT_EQ(json::parse(out.str())[0]["text"], "a\u00a0b");
+    EXPECT_EQ(json::parse(out.str())[0]["text"], "a b") << "Korean wraps at its spaces";
 }
 
 TEST_F(ContentToolTest, DumpOnADataErrorPrintsItAndFails) {

@@ -174,22 +174,36 @@ TEST(PlatformDataFolderTest, FilesAreConfinedToTheFolderWhichIsMadeOnFirstUse) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.root() / "share"));
 }
 
-TEST(PlatformShareTest, DesktopWritesTheTextAndImageIntoTheDataFolder) {
+TEST(PlatformShareTest, DesktopWritesTheTextAndImageIntoTheDataFolderAndCopiesTheText) {
     ScratchDir dir;
     DataFolder folder(dir / "data");
     std::filesystem::path image = dir / "capture.png";
     std::ofstream(image, std::ios::binary) << "\x89PNG-bytes";
-    DesktopShare share(folder);
+    Clipboard clipboard;
+    std::vector<std::string> copied;
+    DesktopShare share(folder, clipboard);
 
     LogCapture log;
-    share.share({"DEAD END. NO=3 The fall\n\nhttps://example.org\n\n", "#tag", image});
+    ShareReceipt receipt = share.share({"DEAD END. NO=3 The fall\n\nhttps://example.org\n\n", "#tag", image});
     std::filesystem::path text = folder.root() / "share" / "share-1.txt";
     EXPECT_EQ(readFile(text), "DEAD END. NO=3 The fall\n\nhttps://example.org\n\n\n#tag\n");
     EXPECT_EQ(readFile(folder.root() / "share" / "share-1.png"), "\x89PNG-bytes");
     EXPECT_TRUE(log.contains(LogLevel::Info, text.string()));
+    EXPECT_EQ(receipt.savedImage, folder.root() / "share" / "share-1.png") << "the player is told where";
+    EXPECT_EQ(receipt.savedText, text);
+    EXPECT_EQ(clipboard.lastCopied(), readFile(text)) << "the share text is what the clipboard is given";
+    EXPECT_FALSE(receipt.textCopied) << "no system clipboard is installed";
 
-    // A later share keeps the earlier files; a missing image leaves the text only.
-    share.share({"second", "", dir / "missing.png"});
+    // With the window's clipboard the text reaches it; a later share keeps the earlier files and a
+    // missing image leaves the text only.
+    clipboard.setWriter([&copied](const std::string& t) {
+        copied.push_back(t);
+        return true;
+    });
+    receipt = share.share({"second", "", dir / "missing.png"});
+    EXPECT_EQ(copied, std::vector<std::string>{"second"});
+    EXPECT_TRUE(receipt.textCopied);
+    EXPECT_EQ(receipt.savedImage, std::nullopt);
     EXPECT_EQ(readFile(folder.root() / "share" / "share-2.txt"), "second");
     EXPECT_FALSE(std::filesystem::exists(folder.root() / "share" / "share-2.png"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "missing.png does not exist"));

@@ -1,5 +1,5 @@
-// Colour tags into runs, and line breaking: spaces, no-break spaces, CJK and its punctuation, line feeds, long words,
-// alignment and line spacing.
+// Colour tags into runs, and line breaking: spaces, no-break spaces, CJK and Korean, punctuation, line feeds, long
+// words, alignment and line spacing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +55,7 @@ std::vector<std::string> lineTexts(const TextLayout& layout) {
     return out;
 }
 
-TEST(UiTextLayoutTest, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpace) {
+TEST(UiTextLayoutTest, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpaceNorBeforePunctuation) {
     struct Case {
         const char* what;
         std::string text;
@@ -92,6 +92,20 @@ TEST(UiTextLayoutTest, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpace) {
          "\xe3\x81\x82\xe3\x81\x84\xe3\x80\x8c\xe3\x81\x86",
          30,  // あい「う
          {"\xe3\x81\x82\xe3\x81\x84", "\xe3\x80\x8c\xe3\x81\x86"}},
+        {"Korean breaks at its spaces, not between the syllables of a word",
+         "\xeb\x82\x98\xeb\x8a\x94 \xeb\xb0\x9c\xea\xb2\xac\xeb\x90\x98\xec\x97\x88\xeb\x8b\xa4",
+         60,  // 나는 발견되었다
+         {"\xeb\x82\x98\xeb\x8a\x94", "\xeb\xb0\x9c\xea\xb2\xac\xeb\x90\x98\xec\x97\x88\xeb\x8b\xa4"}},
+        {"a Korean word too long for the line is split, but its comma never begins a line",
+         "\xea\xb7\xb8\xeb\xa6\xbc, \xec\x82\xac\xea\xb3\xbc",
+         20,  // 그림, 사과
+         {"\xea\xb7\xb8", "\xeb\xa6\xbc,", "\xec\x82\xac\xea\xb3\xbc"}},
+        {"a Latin word split where it overflows keeps its full stop", "abcd.", 40, {"abc", "d."}},
+        {"a Japanese comma never begins a line after Latin",
+         "abc\xe3\x80\x81"
+         "def",
+         30,
+         {"ab", "c\xe3\x80\x81", "def"}},
         {"tags take no room", "<color=red>hello</color> world", 100, {"hello", "world"}},
     };
     for (const Case& c : cases) {

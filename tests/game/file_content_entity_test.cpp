@@ -35,13 +35,13 @@ TEST_F(FileContentEntityTest, FieldsAndLenientNumbers) {
     EXPECT_EQ(e.eventId, "ev1");
 }
 
-TEST_F(FileContentEntityTest, SpacesBecomeNoBreakSpacesOutsideEnglishTypeLanguages) {
+TEST_F(FileContentEntityTest, SpacesBecomeNoBreakSpacesWhereWordsAreNotSpaced) {
     const std::string nbsp = "\xC2\xA0";
     const std::vector<std::pair<LangUtils::LANGUAGE, std::string>> cases = {
         {LangUtils::LANGUAGE::ENGLISH, "a b"},
         {LangUtils::LANGUAGE::RUSSIAN, "a b"},
         {LangUtils::LANGUAGE::JAPANESE, "a" + nbsp + "b"},
-        {LangUtils::LANGUAGE::KOREA, "a" + nbsp + "b"},
+        {LangUtils::LANGUAGE::KOREA, "a b"},
     };
     for (const auto& [lang, text] : cases) {
         PrefUtils::saveLang(lang);

@@ -56,7 +56,7 @@ TEST(LangUtilsTest, KeyNamesAreTheEnumeratorNames) {
     EXPECT_EQ(LangUtils::keyName(KEY::CHAPTER_MSG_TIP), "CHAPTER_MSG_TIP");
     EXPECT_EQ(LangUtils::keyName(KEY::TOPIC_MSG_ERROR), "TOPIC_MSG_ERROR");
     EXPECT_EQ(LangUtils::keyName(KEY::SAVE_MSG_OFF), "SAVE_MSG_OFF");
-    EXPECT_EQ(LangUtils::KEY_NAMES.size(), 69u);
+    EXPECT_EQ(LangUtils::KEY_NAMES.size(), 71u);
 }
 
 class LangUtilsInitTest : public GameDataTest {};

@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kScenes[] = {"InitScene", "SplashScene", "TitleScene",   "DeadScene",
-                               "DayScene",  "StoryScene",  "MessageScene", "ExplainMenuScene"};
+const char* const kScenes[] = {"InitScene",  "SplashScene",  "TitleScene",       "DeadScene", "DayScene",
+                               "StoryScene", "MessageScene", "ExplainMenuScene", "LogScene",  "MobileScene"};
 
 class ShippedSceneContent : public ShippedScenesTest {};
 

@@ -142,6 +142,37 @@ TEST_F(DeadScene, ShareCapturesTheScreenThenOpensTheSheetASecondLater) {
     EXPECT_EQ(request.image, DeadController::imagePath(std::string(GameDefine::SHARE_IMAGE)));
 }
 
+TEST_F(DeadScene, WhereThereIsNoShareSheetANoticeSaysWhereThePictureWasSaved) {
+    struct Case {
+        const char* what;
+        ShareReceipt receipt;
+        bool shown;
+        bool mentionsClipboard;
+    };
+    const std::filesystem::path saved = "/data/corvane/share/share-1.png";
+    const Case cases[] = {
+        {"the desktop saved the picture and copied the text", {saved, std::nullopt, true}, true, true},
+        {"the picture saved, the clipboard out of reach", {saved, std::nullopt, false}, true, false},
+        {"the platform's own sheet took the share", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        platform.share().receipt = c.receipt;
+        die("dead_minced");
+        click("Canvas/Window");
+        click("Canvas/BtnShare");
+        driver.advance(1.1);
+        GameObject* notice = world.find("Canvas/ShareNotice");
+        EXPECT_EQ(notice != nullptr, c.shown) << c.what;
+        if (!notice) continue;
+        const std::string& text = notice->findChild("Text")->getComponent<Text>()->text;
+        EXPECT_NE(text.find(saved.string()), std::string::npos) << c.what << ": " << text;
+        EXPECT_EQ(text.find(LangUtils::Get(LangUtils::KEY::SHARE_MSG_COPIED)) != std::string::npos, c.mentionsClipboard)
+            << c.what;
+        driver.advance(6);
+        EXPECT_EQ(world.find("Canvas/ShareNotice"), nullptr) << c.what << ": the notice goes after a while";
+    }
+}
+
 TEST_F(DeadScene, TitleFadesForTwoSeconds) {
     die("dead_stabbed");
     click("Canvas/Window");

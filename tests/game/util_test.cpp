@@ -72,14 +72,14 @@ protected:
     PreferenceStore store;
 };
 
-TEST_F(StoredLanguageTest, SpacesBecomeNoBreakSpacesOutsideEnglishLayout) {
+TEST_F(StoredLanguageTest, SpacesBecomeNoBreakSpacesOnlyWhereWordsAreNotSpaced) {
     struct Case {
         LangUtils::LANGUAGE lang;
         std::string expected;
     };
     const Case cases[] = {
         {LangUtils::LANGUAGE::JAPANESE, "a\u00A0b"},
-        {LangUtils::LANGUAGE::KOREA, "a\u00A0b"},
+        {LangUtils::LANGUAGE::KOREA, "a b"},
         {LangUtils::LANGUAGE::ENGLISH, "a b"},
         {LangUtils::LANGUAGE::RUSSIAN, "a b"},
     };

@@ -8,6 +8,7 @@
 #include "engine/input/KeyInput.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/physics/QuadCollider.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/render/Camera.hpp"
@@ -28,6 +29,7 @@
 #include "game/items/DropObject.hpp"
 #include "game/items/ItemDisp.hpp"
 #include "game/items/ItemDragDrop.hpp"
+#include "game/items/RoulettePanel.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/main/MainController.hpp"
 #include "game/main/MsgBallon.hpp"
@@ -161,6 +163,28 @@ glm::vec3 centreOf(GameObject& target) {
     return target.transform().position();
 }
 
+// A point of `target` that the frame camera's ray strikes first: its centre unless something in
+// front hides that, else the first point of a grid over its face that shows.
+glm::vec3 visiblePointOf(World& world, const Camera& frame, GameObject& target) {
+    const glm::vec3 centre = centreOf(target);
+    auto shows = [&](const glm::vec3& p) {
+        const glm::vec3 viewport = frame.worldToViewportPoint(p);
+        const auto hit = Physics::raycast(world, frame.viewportPointToRay({viewport.x, viewport.y}));
+        return hit && hit->gameObject() == &target;
+    };
+    const auto* box = target.getComponent<BoxCollider>();
+    if (!box || shows(centre)) return centre;
+    constexpr int kSteps = 4;  // a grid of 9 × 9 points inside the face
+    for (int i = -kSteps; i <= kSteps; ++i)
+        for (int j = -kSteps; j <= kSteps; ++j) {
+            const glm::vec3 local =
+                box->center + glm::vec3(box->size.x * 0.45f * i / kSteps, box->size.y * 0.45f * j / kSteps, 0);
+            const glm::vec3 p = target.transform().transformPoint(local);
+            if (shows(p)) return p;
+        }
+    return centre;
+}
+
 }  // namespace
 
 std::string GameScriptHost::drag(const std::string& item, const std::string& target) {
@@ -180,7 +204,7 @@ std::string GameScriptHost::drag(const std::string& item, const std::string& tar
     if (!frame || !main || !surface) return "no picture to drag onto (FrameCamera, main camera, surface)";
 
     // Into the frame camera's view, onto the surface at that texture point, out through the main camera.
-    const glm::vec3 viewport = frame->worldToViewportPoint(centreOf(*spot));
+    const glm::vec3 viewport = frame->worldToViewportPoint(visiblePointOf(world_, *frame, *spot));
     const glm::vec3 onSurface = surface->transform().transformPoint({viewport.x - 0.5f, viewport.y - 0.5f, 0});
     const glm::vec3 screen = main->worldToScreenPoint(onSurface);
     const glm::vec2 size = world_.subsystem<RenderSystem>().screenSize();
@@ -364,6 +388,15 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
         seen = "shows \"" + text->text + "\"";
         return text->text == *expected;
     }
+    if (c.verb == "shows") {
+        // Some active text under a list's object holds the words, wherever its row lies.
+        GameObject* go = world_.find(a[0]);
+        seen = go ? "no active text under \"" + a[0] + "\" holds them" : "no active \"" + a[0] + "\"";
+        if (!go) return false;
+        for (Text* text : go->getComponentsInChildren<Text>())
+            if (text->gameObject().activeInHierarchy() && text->text.find(a[1]) != std::string::npos) return true;
+        return false;
+    }
     if (c.verb == "pref") {
         auto v = PreferenceStore::instance().value(a[0]);
         seen = v ? "holds " + prefText(*v) : "no such key";
@@ -376,6 +409,19 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
     if (c.verb == "drawing") {
         seen = "drawing " + drawingStateName(GameManager::drawingState);
         return drawingStateName(GameManager::drawingState) == a[0];
+    }
+    if (c.verb == "colour") {
+        const RoulettePanel* wheel = world_.findObjectOfType<RoulettePanel>();
+        const bool turning = wheel && wheel->seqRotate && wheel->seqRotate->isPlaying() && wheel->baseImage;
+        if (!turning) {
+            seen = "no colour wheel turns";
+            return false;
+        }
+        const int segment = RoulettePanel::segmentIndexAt(wheel->baseImage->transform().localEulerAngles().z);
+        const bool coloured = segment >= 0 && segment < static_cast<int>(wheel->colorIds.size());
+        seen =
+            coloured ? "the pointer is on " + wheel->colorIds[segment] : "the pointer is on a segment without a colour";
+        return coloured && wheel->colorIds[segment] == a[0];
     }
     if (c.verb == "log") {
         const ExpectedText form = expectedTextOf(a);

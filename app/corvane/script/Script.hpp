@@ -4,7 +4,8 @@
 //   until COND TIMEOUT | expect COND | screenshot FILE | state FILE | chapter DAY ROUND | key NAME
 //
 // Conditions: scene NAME | text NAME TEXT | active NAME | pref KEY VALUE | life N | drawing STATE |
-// log TEXT | state FILE, where TEXT is "..." or, in any language, row LIST N (and for text: key KEY).
+// log TEXT | state FILE | colour ID, where TEXT is "..." or, in any language, row LIST N (and for
+// text: key KEY).
 #pragma once
 
 #include <optional>

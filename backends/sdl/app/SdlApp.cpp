@@ -9,6 +9,7 @@
 #include "engine/core/World.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/platform/Clipboard.hpp"
 #include "engine/platform/ScreenCapture.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/tween/TweenRunner.hpp"
@@ -73,6 +74,14 @@ void SdlApp::detach() {
 
 void SdlApp::provideScreenCapture(ScreenCapture& capture) {
     capture.setWriter([this](const std::filesystem::path& file) { return renderer_->capture(file); });
+}
+
+void SdlApp::provideClipboard(Clipboard& clipboard) {
+    clipboard.setWriter([](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+        Log::warning("clipboard: {}", SDL_GetError());
+        return false;
+    });
 }
 
 bool SdlApp::worldNeedsFrames() const { return world_ && world_->subsystem<FrameDemand>().needsFrames(); }

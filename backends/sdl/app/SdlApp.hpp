@@ -17,6 +17,7 @@
 
 namespace corvane {
 class Resources;
+class Clipboard;
 class ScreenCapture;
 class World;
 }  // namespace corvane
@@ -60,6 +61,8 @@ public:
     bool capture(const std::filesystem::path& pngFile) { return renderer_->capture(pngFile); }
     // Makes `capture` the writer of the platform's screen capture.
     void provideScreenCapture(ScreenCapture& capture);
+    // The share text and other copies go to SDL's clipboard.
+    void provideClipboard(Clipboard& clipboard);
 
     // The idle sleep and how often the kept frame is shown again (SdlAppOptions).
     void setIdleTiming(double waitSeconds, double reshowSeconds) {

@@ -41,6 +41,7 @@ public:
         const auto* mixerClip = dynamic_cast<const Clip*>(clip.get());
         if (!liveness_->open || !mixerClip) return;
         clip_ = clip;  // kept while the mixer may read it
+        device_.setMixing(true);
         Mix_Volume(id_, mixerVolume(volume));
         if (Mix_PlayChannel(id_, mixerClip->chunk(), loop ? -1 : 0) < 0)
             Log::error("audio: cannot play {}: {}", clip->name(), Mix_GetError());
@@ -80,6 +81,10 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(const Resources& resour
     device->bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
     // Channels are handed out one by one; none is left to the mixer's own choice.
     Mix_AllocateChannels(0);
+    // The mixer does not say which SDL device it opened; it is the only one this process plays on.
+    for (SDL_AudioDeviceID id = 1; id < 16 && !device->output_; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device->output_ = id;
+    device->setMixing(false);
     return device;
 }
 
@@ -105,6 +110,16 @@ std::shared_ptr<const AudioClip> MixerAudioDevice::loadClip(std::string_view pat
     const double bytesPerSecond = double(frequency_) * outputChannels_ * bytesPerSample_;
     const double length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
     return std::make_shared<Clip>(AudioClip::nameFromPath(path), length, chunk);
+}
+
+void MixerAudioDevice::advance(double) {
+    if (mixing() && Mix_Playing(-1) == 0) setMixing(false);
+}
+
+bool MixerAudioDevice::mixing() const { return output_ && SDL_GetAudioDeviceStatus(output_) == SDL_AUDIO_PLAYING; }
+
+void MixerAudioDevice::setMixing(bool on) {
+    if (output_ && liveness_->open) SDL_PauseAudioDevice(output_, on ? 0 : 1);
 }
 
 std::unique_ptr<AudioChannel> MixerAudioDevice::openChannel() {

@@ -1,8 +1,10 @@
 // The real audio device over SDL2_mixer: clips are decoded into memory (WAV, Ogg Vorbis and what
 // else the mixer reads), and each channel the game opens owns one mixer channel of its own.
-// Looping clips repeat without a gap; volume changes apply while a clip plays.
+// Looping clips repeat without a gap; volume changes apply while a clip plays. The output mixes
+// only while something plays: once every channel is quiet it is paused until a clip starts.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +39,11 @@ public:
 
     std::shared_ptr<const AudioClip> loadClip(std::string_view path) override;
     std::unique_ptr<AudioChannel> openChannel() override;
+    // Pauses the output when nothing plays.
+    void advance(double seconds) override;
+
+    // Whether the output is mixing now.
+    bool mixing() const;
 
     // Output format, for converting clip sizes into seconds.
     int frequency() const { return frequency_; }
@@ -53,6 +60,7 @@ private:
     explicit MixerAudioDevice(const Resources& resources) : resources_(resources) {}
     int takeChannelId();
     void releaseChannelId(int id);
+    void setMixing(bool on);
 
     const Resources& resources_;
     std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
@@ -60,6 +68,7 @@ private:
     int frequency_ = 0;
     int outputChannels_ = 0;
     int bytesPerSample_ = 0;
+    std::uint32_t output_ = 0;  // the SDL audio device the mixer opened
 };
 
 }  // namespace corvane::sdl

@@ -1157,8 +1157,11 @@ def clock(name, seed):
         a = i * math.pi / 6
         svg.path(f"M{w / 2 + 80 * math.sin(a):.0f},{150 - 80 * math.cos(a):.0f} L{w / 2 + 90 * math.sin(a):.0f},{150 - 90 * math.cos(a):.0f}",
                  stroke="#2a2018", sw=4)
-    svg.path(f"M{w / 2},150 L{w / 2 + 10},86", stroke="#1a1410", sw=6)
-    svg.path(f"M{w / 2},150 L{w / 2 + 48},178", stroke="#1a1410", sw=4)
+    # stopped at ten past four: the long hand on the two, the short one a sixth of the way past the four
+    for turn, length, width in ((10 / 60, 66, 4), ((4 + 10 / 60) / 12, 48, 6)):
+        a = turn * 2 * math.pi
+        svg.path(f"M{w / 2},150 L{w / 2 + length * math.sin(a):.0f},{150 - length * math.cos(a):.0f}",
+                 stroke="#1a1410", sw=width)
     wood(svg, rnd, 30, 300, w - 60, 560, base, vertical=True, grain=12, knots=1)
     svg.rect(80, 360, w - 160, 400, "#0a0806")
     svg.path(f"M{w / 2},360 L{w / 2},660", stroke="#a08040", sw=4)

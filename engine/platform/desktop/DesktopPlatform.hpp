@@ -17,6 +17,7 @@ public:
     UrlOpener& urls() override { return urls_; }
     ScreenCapture& screenCapture() override { return capture_; }
     Share& share() override { return share_; }
+    Clipboard& clipboard() override { return clipboard_; }
     PushMessaging& push() override { return push_; }
     Analytics& analytics() override { return analytics_; }
     ReviewService& review() override { return review_; }
@@ -34,7 +35,8 @@ private:
     DesktopVibration vibration_;
     DesktopUrlOpener urls_;
     ScreenCapture capture_{folder_};
-    DesktopShare share_{folder_};
+    Clipboard clipboard_;
+    DesktopShare share_{folder_, clipboard_};
     PushMessaging push_;  // no push service reaches a desktop: nothing is ever delivered
     DesktopAnalytics analytics_;
     DesktopReviewService review_;

@@ -56,15 +56,17 @@ private:
     std::vector<pid_t> running_;
 };
 
-// There is no share sheet: the text (and link) go to "share/share-N.txt" in the data folder, the
-// image is copied beside it as "share/share-N.<ext>", and the paths are logged.
+// There is no share sheet: the text (and link) go to "share/share-N.txt" in the data folder and on
+// the clipboard, the image is copied beside it as "share/share-N.<ext>", and the paths are logged
+// and reported back so the game can tell the player.
 class DesktopShare : public Share {
 public:
-    explicit DesktopShare(const DataFolder& folder) : folder_(folder) {}
-    void share(const ShareRequest& request) override;
+    DesktopShare(const DataFolder& folder, Clipboard& clipboard) : folder_(folder), clipboard_(clipboard) {}
+    ShareReceipt share(const ShareRequest& request) override;
 
 private:
     const DataFolder& folder_;
+    Clipboard& clipboard_;
 };
 
 // No analytics service is wired on the desktop; the event is logged at debug level.

@@ -68,7 +68,12 @@ protected:
 class TestShare : public Share {
 public:
     std::vector<ShareRequest> requests;
-    void share(const ShareRequest& request) override { requests.push_back(request); }
+    // What every share reports back.
+    ShareReceipt receipt;
+    ShareReceipt share(const ShareRequest& request) override {
+        requests.push_back(request);
+        return receipt;
+    }
 };
 
 class TestPushMessaging : public PushMessaging {
@@ -116,6 +121,7 @@ public:
     TestUrlOpener& urls() override { return urls_; }
     ScreenCapture& screenCapture() override { return capture_; }
     TestShare& share() override { return share_; }
+    Clipboard& clipboard() override { return clipboard_; }
     TestPushMessaging& push() override { return push_; }
     TestAnalytics& analytics() override { return analytics_; }
     TestReviewService& review() override { return review_; }
@@ -132,6 +138,7 @@ private:
     TestUrlOpener urls_;
     ScreenCapture capture_{folder_};
     TestShare share_;
+    Clipboard clipboard_;
     TestPushMessaging push_;
     TestAnalytics analytics_;
     TestReviewService review_;
