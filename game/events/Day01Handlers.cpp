@@ -6,6 +6,7 @@
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/events/GirlWorldDay01.hpp"
+#include "game/events/HandlerSupport.hpp"
 #include "game/events/ProgressSteps.hpp"
 #include "game/main/EffectManager.hpp"
 #include "game/main/EventStage.hpp"
@@ -16,8 +17,15 @@ namespace corvane {
 namespace {
 
 using GameDefine::cameraInitPosition;
+using handler::girlJumpsTo;
+using handler::girlOf;
+using handler::latestItem;
+using handler::required;
+using handler::showOnlyEffect;
+using handler::worldChild;
 using step::jumpInPlace;
 using step::linear;
+using step::localAxisBy;
 using step::localRotateTo;
 using step::moveBy;
 using step::moveTo;
@@ -31,43 +39,6 @@ GirlWorldDay01& day01World(Eventer& e) {
     auto* world = dynamic_cast<GirlWorldDay01*>(&e.girlWorld());
     if (!world) throw EventError("the current picture world is not the day-1 world");
     return *world;
-}
-
-Girl& girlOf(Eventer& e) {
-    Girl* girl = e.girlWorld().girl.get();
-    if (!girl) throw EventError("the picture world has no girl");
-    return *girl;
-}
-
-// From a callback step, where the girl may be gone with her world: no girl, no animation.
-void girlJumpsTo(Eventer& e, const std::string& state) {
-    if (GirlWorld* world = e.stage.getGirlWorld())
-        if (Girl* girl = world->girl.get()) girl->playAnime(state);
-}
-
-GameObject& required(GameObject* go, const std::string& what) {
-    if (!go) throw EventError("no " + what);
-    return *go;
-}
-
-GameObject& worldChild(Eventer& e, const std::string& name) {
-    return required(e.girlWorld().gameObject().findChild(name), "object " + name + " in the picture world");
-}
-
-GameObject& latestItem(Eventer& e, const std::string& id) {
-    return required(e.getLatestItem(id), "drawing of " + id + " in this picture battle");
-}
-
-void setActive(const Ref<GameObject>& go, bool active) {
-    if (GameObject* g = go.get()) g->setActive(active);
-}
-
-// The effect group shows only `name`, with every child of it hidden.
-GameObject& showOnlyEffect(Eventer& e, const std::string& name) {
-    GameObject* effect = TobelUtils::showSimpleSprite(e.stage.effectObject(), name);
-    if (!effect) throw EventError("the effect group has no " + name);
-    TobelUtils::hideAllChildren(effect);
-    return *effect;
 }
 
 EffectManager* effects(Eventer& e) {
@@ -89,10 +60,6 @@ TweenPtr cameraAxisTo(Eventer& e, Axis axis, float to, double t, Ease ease = kDe
 
 TweenPtr axisBy(Transform& x, Axis axis, float by, double t, Ease ease = kDefaultEase) {
     return tween::relative(tween::moveAxis(x, axis, by, t, ease));
-}
-
-TweenPtr localAxisBy(Transform& x, Axis axis, float by, double t) {
-    return tween::relative(tween::localMoveAxis(x, axis, by, t));
 }
 
 // Five quick bobs of the camera's local height, optionally nodding down with each.

@@ -5,12 +5,16 @@
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/events/GirlWorldDay01.hpp"
+#include "game/events/HandlerSupport.hpp"
 #include "game/main/EventStage.hpp"
 #include "game/main/ScenarioDirector.hpp"
 
 namespace corvane {
 
 namespace {
+
+using handler::colourGirl;
+using handler::Colouring;
 
 constexpr const char* WORLD_ID = "GirlWorld01";
 constexpr const char* BLACK_PICTURE = "BlackPicture";
@@ -19,17 +23,6 @@ void setBlackPicture(Eventer& e, bool shown) {
     GameObject* panel = e.girlWorld().gameObject().findChild(BLACK_PICTURE);
     if (!panel) throw EventError("the picture world has no BlackPicture");
     panel->setActive(shown);
-}
-
-enum class Colouring { Gray, Coloured };
-
-void colourGirl(Eventer& e, Colouring colouring) {
-    Girl* girl = e.girlWorld().girl.get();
-    if (!girl) throw EventError("the picture world has no girl");
-    if (colouring == Colouring::Gray)
-        girl->applyGirlColorNotClear();
-    else
-        girl->applyGirlColorClear();
 }
 
 // C("GirlWorld01"), the black panel off, the girl coloured.

@@ -9,12 +9,6 @@ namespace corvane {
 
 CORVANE_REGISTER_COMPONENT(GirlWorldDay01);
 
-namespace {
-void setActive(const Ref<GameObject>& go, bool active) {
-    if (GameObject* g = go.get()) g->setActive(active);
-}
-}  // namespace
-
 void GirlWorldDay01::reflect(Reflector& r) {
     GirlWorld::reflect(r);
     r.field("HitBack", HitBack);

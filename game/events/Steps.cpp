@@ -78,6 +78,9 @@ TweenPtr jumpInPlace(Transform& x, float power, int jumps, double t, Ease ease) 
 TweenPtr scaleTo(Transform& x, float s, double t, Ease ease) { return tween::scale(x, s, t, ease); }
 TweenPtr scaleTo(Transform& x, const glm::vec3& s, double t, Ease ease) { return tween::scale(x, s, t, ease); }
 TweenPtr fadeTo(ColorTarget& x, float alpha, double t, Ease ease) { return tween::fade(x, alpha, t, ease); }
+TweenPtr localAxisBy(Transform& x, tween::Axis axis, float by, double t) {
+    return tween::relative(tween::localMoveAxis(x, axis, by, t));
+}
 
 }  // namespace step
 }  // namespace corvane

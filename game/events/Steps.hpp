@@ -63,6 +63,8 @@ TweenPtr jumpInPlace(Transform& x, float power, int jumps, double t, Ease ease =
 TweenPtr scaleTo(Transform& x, float s, double t, Ease ease = kDefaultEase);
 TweenPtr scaleTo(Transform& x, const glm::vec3& s, double t, Ease ease = kDefaultEase);
 TweenPtr fadeTo(ColorTarget& x, float alpha, double t, Ease ease = kDefaultEase);
+// One axis of the local position, as an offset from where it stands.
+TweenPtr localAxisBy(Transform& x, tween::Axis axis, float by, double t);
 
 }  // namespace step
 }  // namespace corvane

@@ -44,6 +44,7 @@ Light* EventStage::cameraMainLight() const { return mc_.cameraMainLight.get(); }
 Camera* EventStage::frameCamera() const { return mc_.frameCamera.get(); }
 glm::vec3 EventStage::getCurrentBaseCameraPosition() const { return mc_.getCurrentBaseCameraPosition(); }
 void EventStage::initCameraPosition() { mc_.initCameraPosition(); }
+void EventStage::moveCameraDamage() { mc_.moveCameraDamage(); }
 
 GameObject* EventStage::roomObjects() const { return mc_.RoomObject.get(); }
 RoomObjectManager* EventStage::roomObjectManager() const { return mc_.roomObjectManager.get(); }

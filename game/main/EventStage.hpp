@@ -42,6 +42,8 @@ public:
     // Where the camera stands in the current room.
     glm::vec3 getCurrentBaseCameraPosition() const;
     void initCameraPosition();
+    // A short shake of the camera where it stands.
+    void moveCameraDamage();
 
     // --- rooms and doors ---
     GameObject* roomObjects() const;

@@ -22,6 +22,10 @@ void GirlWorld::applyHitMesh(GameObject* go) {
     }
 }
 
+void setActive(const Ref<GameObject>& go, bool active) {
+    if (GameObject* g = go.get()) g->setActive(active);
+}
+
 void GirlWorld::start() {
     applyHitMesh(&gameObject());
     startWorld();

@@ -34,4 +34,7 @@ protected:
     void start() final;
 };
 
+// Shows or hides an authored piece of a world that may be missing or gone.
+void setActive(const Ref<GameObject>& go, bool active);
+
 }  // namespace corvane

@@ -1,0 +1,25 @@
+// What the day handlers and set-ups share: lookups that throw EventError when the scene lacks the
+// object, the current girl, the effect group and the girl's colouring.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "game/events/Eventer.hpp"
+#include "game/main/Girl.hpp"
+
+namespace corvane::handler {
+
+GameObject& required(GameObject* go, const std::string& what);
+Girl& girlOf(Eventer& e);
+// From a callback step, where the girl may be gone with her world: no girl, no animation.
+void girlJumpsTo(Eventer& e, const std::string& state);
+GameObject& worldChild(Eventer& e, const std::string& name);
+GameObject& latestItem(Eventer& e, const std::string& id);
+// The effect group shows only `name`, with every child of it hidden.
+GameObject& showOnlyEffect(Eventer& e, const std::string& name);
+
+enum class Colouring { Gray, Coloured };
+void colourGirl(Eventer& e, Colouring colouring);
+
+}  // namespace corvane::handler
