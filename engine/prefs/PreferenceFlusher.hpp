@@ -1,5 +1,5 @@
-// Puts what a frame wrote to the preference store on disk at the end of that frame: one
-// transaction per frame, however many keys it wrote, and none in a frame that wrote nothing.
+// Commits what a frame wrote to the preference store at the end of that frame: one transaction per
+// frame, however many keys it wrote, and none in a frame that wrote nothing.
 #pragma once
 
 #include "engine/core/World.hpp"
@@ -14,7 +14,7 @@ public:
     void frame(World&, FramePhase phase) override {
         if (phase != FramePhase::Render) return;
         PreferenceStore& store = PreferenceStore::instance();
-        if (store.hasPendingChanges()) store.flush();
+        if (store.hasPendingChanges()) store.commit();
     }
 };
 

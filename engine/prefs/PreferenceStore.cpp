@@ -129,21 +129,26 @@ PreferenceStore::OpenResult PreferenceStore::openDatabase(const std::filesystem:
         why = std::string("open: ") + sqlite3_errstr(rc);
         return verdict(rc);
     }
-    if ((rc = db_.exec("PRAGMA journal_mode=DELETE", why)) != SQLITE_OK) return verdict(rc);
-    if ((rc = db_.exec("PRAGMA synchronous=FULL", why)) != SQLITE_OK) return verdict(rc);
 
-    SqliteStatement check = db_.prepare("PRAGMA quick_check");
-    rc = check.ok() ? check.step() : db_.errorCode();
-    if (rc != SQLITE_ROW) {
-        why = "quick_check: " + db_.errorMessage();
-        return verdict(db_.errorCode());
-    }
-    if (std::string result = check.columnText(0); result != "ok") {
-        why = "quick_check: " + result;
-        return OpenResult::Damaged;
+    {
+        // Scoped: a statement left open would hold a read transaction.
+        SqliteStatement check = db_.prepare("PRAGMA quick_check");
+        rc = check.ok() ? check.step() : db_.errorCode();
+        if (rc != SQLITE_ROW) {
+            why = "quick_check: " + db_.errorMessage();
+            return verdict(db_.errorCode());
+        }
+        if (std::string result = check.columnText(0); result != "ok") {
+            why = "quick_check: " + result;
+            return OpenResult::Damaged;
+        }
     }
     if (OpenResult r = loadValues(why); r != OpenResult::Ok) return r;
-    return probeWriting(why);
+    if (OpenResult r = probeWriting(why); r != OpenResult::Ok) return r;
+    // A commit that only has to outlive the process appends to the log without waiting for the disk.
+    if ((rc = db_.exec("PRAGMA journal_mode=WAL", why)) != SQLITE_OK) return verdict(rc);
+    if ((rc = db_.exec("PRAGMA synchronous=NORMAL", why)) != SQLITE_OK) return verdict(rc);
+    return OpenResult::Ok;
 }
 
 PreferenceStore::OpenResult PreferenceStore::loadValues(std::string& why) {
@@ -186,8 +191,11 @@ PreferenceStore::OpenResult PreferenceStore::probeWriting(std::string& why) {
         why = "the file is read-only";
         return OpenResult::Unavailable;
     }
-    SqliteStatement read = db_.prepare("PRAGMA user_version");
-    std::int64_t version = read.ok() && read.step() == SQLITE_ROW ? read.columnInt(0) : 0;
+    std::int64_t version = 0;
+    {
+        SqliteStatement read = db_.prepare("PRAGMA user_version");
+        if (read.ok() && read.step() == SQLITE_ROW) version = read.columnInt(0);
+    }
     std::string rewrite = "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(version) + ";";
     int rc = db_.exec(rewrite.c_str(), why);
     db_.execIgnoringErrors("ROLLBACK");
@@ -198,6 +206,8 @@ PreferenceStore::OpenResult PreferenceStore::probeWriting(std::string& why) {
 void PreferenceStore::closeDatabase() {
     upsert_ = SqliteStatement();
     erase_ = SqliteStatement();
+    // Back to a rollback journal at rest: one file, readable where the log could not be made.
+    if (db_.isOpen() && !savingProblem_) db_.execIgnoringErrors("PRAGMA journal_mode=DELETE");
     db_.close();
 }
 
@@ -278,7 +288,11 @@ void PreferenceStore::deleteAll() {
     clearAll_ = true;
 }
 
-bool PreferenceStore::flush() {
+bool PreferenceStore::flush() { return write(true); }
+
+bool PreferenceStore::commit() { return write(false); }
+
+bool PreferenceStore::write(bool toTheDevice) {
     if (!hasPendingChanges()) return true;
     if (!db_.isOpen()) {
         // In memory by choice or because the file cannot be used: the values live in this process.
@@ -294,6 +308,11 @@ bool PreferenceStore::flush() {
         return rc == SQLITE_DONE;
     };
 
+    // A frame never waits for another program's lock: its commit is tried again next frame.
+    if (toTheDevice)
+        db_.execIgnoringErrors("PRAGMA synchronous=FULL");
+    else
+        db_.setBusyTimeout(0);
     bool ok = db_.exec("BEGIN IMMEDIATE", why) == SQLITE_OK;
     if (ok && clearAll_) ok = db_.exec("DELETE FROM prefs", why) == SQLITE_OK;
     for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) {
@@ -314,6 +333,10 @@ bool PreferenceStore::flush() {
         ok = run(upsert_);
     }
     if (ok) ok = db_.exec("COMMIT", why) == SQLITE_OK;
+    if (toTheDevice)
+        db_.execIgnoringErrors("PRAGMA synchronous=NORMAL");
+    else
+        db_.setBusyTimeout(2000);
     if (!ok) {
         if (db_.inTransaction()) db_.execIgnoringErrors("ROLLBACK");
         // Said once while it lasts: the game flushes every frame that writes.

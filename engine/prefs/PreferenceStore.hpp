@@ -1,13 +1,14 @@
 // The key-value preference store: integers, floats and strings by key, kept in a SQLite database
 // in the user's data folder.
 //
-// Writes change the in-memory view at once (reads see them) and reach the file on `flush()`, which
-// commits every pending change in one transaction. The game flushes at the end of every frame that
-// wrote (`PreferenceFlusher`), at save points and on suspend; it runs on destruction. A crash
-// therefore loses at most the writes of the frame it interrupted and never damages what was
-// committed: the database uses a rollback journal with synchronous=FULL, so an interrupted commit is
-// rolled back when the file is next opened. (A rollback journal rather than WAL: the store stays one
-// file at rest, which is what gets moved aside or copied.)
+// Writes change the in-memory view at once (reads see them) and reach the file in one transaction
+// per call of `commit()` or `flush()`. The game commits at the end of every frame that wrote
+// (`PreferenceFlusher`) and flushes at its save points, on suspend and on destruction. A commit
+// survives the process being killed at any moment after it returns; a flush also waits until the
+// device holds it, so only a power cut can undo commits made since the last flush, and nothing that
+// was committed is ever damaged: the database keeps a write-ahead log, and an interrupted commit is
+// dropped when the file is next opened. At rest (after an orderly close) the store is one file with
+// a rollback journal, as it always was.
 //
 // Failures are logged, never thrown: a value of another type than asked reads as the default. Only
 // a file that SQLite reports as damaged (not a database, malformed) is moved aside
@@ -70,9 +71,12 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Commits every pending change in one transaction. False (logged) when the commit failed; the
-    // changes then stay pending for the next flush.
+    // Commits every pending change in one transaction and waits until the device holds it. False
+    // (logged) when the commit failed; the changes then stay pending for the next flush.
     bool flush();
+    // The same without waiting for the device: safe from a crash of the process, cheap enough for
+    // every frame.
+    bool commit();
     bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
 
     // Every key in order, and its value, for state dumps.
@@ -95,6 +99,7 @@ private:
     OpenResult loadValues(std::string& why);
     OpenResult probeWriting(std::string& why);
     void closeDatabase();
+    bool write(bool toTheDevice);
     void set(std::string_view key, Value value);
     template <class T>
     std::optional<T> typed(std::string_view key) const;

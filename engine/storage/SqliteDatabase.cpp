@@ -62,13 +62,17 @@ int SqliteDatabase::open(const std::string& name, bool create) {
     int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (db_) {
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 2000);
+        setBusyTimeout(2000);
     }
     if (rc != SQLITE_OK) {
         if (db_) rc = sqlite3_extended_errcode(db_);
         close();
     }
     return rc;
+}
+
+void SqliteDatabase::setBusyTimeout(int milliseconds) {
+    if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void SqliteDatabase::close() {

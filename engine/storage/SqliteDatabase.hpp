@@ -56,6 +56,8 @@ public:
     int open(const std::string& name, bool create);
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // How long a statement waits for another connection's lock before it fails as busy.
+    void setBusyTimeout(int milliseconds);
 
     // Runs `sql` (several statements allowed). SQLITE_OK, or the code with `why` set.
     int exec(const char* sql, std::string& why);

@@ -4,8 +4,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +16,9 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
+#include "tools/KilledChild.hpp"
 #include "tools/ScratchDir.hpp"
 #include "tools/prefs_crash_generation.hpp"
-
-extern char** environ;
 
 namespace corvane {
 namespace {
@@ -346,33 +343,31 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeUsedIsLeftUntouchedAndNothingIsSave
     }
 }
 
-// A flush that fails mid-game (here the folder turned read-only) is reported once and retried;
-// the changes stay pending until a flush works again.
-TEST_F(PreferenceStoreTest, AFailingFlushIsReportedUntilSavingWorksAgain) {
-    using std::filesystem::perms;
-    // The child changes the folder's mode, so the folder must be its own.
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(dir.path().c_str(), 65534, 65534), 0);
-    }
-    std::string answer = inUnprivilegedChild([&]() -> std::string {
-        PreferenceStore store(file);
-        store.setInt("k", 1);
-        if (!store.flush() || store.savingProblem()) return "the first flush failed";
-        std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec);
-        store.setInt("k", 2);
-        LogCapture log;
-        if (store.flush() || !store.savingProblem()) return "a flush into a read-only folder succeeded";
-        store.flush();
-        int errors = 0;
-        for (const auto& line : log.lines()) errors += line.level == LogLevel::Error;
-        if (errors != 1) return "logged " + std::to_string(errors) + " errors for one failure";
-        std::filesystem::permissions(dir.path(), perms::owner_all);
-        if (!store.flush() || store.savingProblem()) return "saving did not recover";
-        PreferenceStore reopened(file);
-        if (reopened.getInt("k") != 2) return "the pending change was lost";
-        return {};
-    });
-    EXPECT_EQ(answer, "");
+// A commit that fails mid-game (here another program holds the file locked) is reported once,
+// costs the frame no wait, and is retried; the changes stay pending until saving works again.
+TEST_F(PreferenceStoreTest, AFailingCommitIsReportedUntilSavingWorksAgain) {
+    PreferenceStore store(file);
+    store.setInt("k", 1);
+    ASSERT_TRUE(store.commit());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store.setInt("k", 2);
+    LogCapture log;
+    EXPECT_FALSE(store.commit());
+    EXPECT_TRUE(store.savingProblem());
+    EXPECT_FALSE(store.commit());
+    int errors = 0;
+    for (const auto& line : log.lines()) errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "one failure, one report";
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.commit());
+    EXPECT_FALSE(store.savingProblem());
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.getInt("k"), 2);
 }
 
 TEST_F(PreferenceStoreTest, AFolderThatCannotHoldTheFileLeavesAWorkingStoreInMemory) {
@@ -399,66 +394,11 @@ TEST_F(PreferenceStoreTest, InstalledStoreIsTheProcessWideOne) {
 
 // --- crashes ---
 
-class CrashWriter {
+// The preference store's crash writer in `mode`.
+class CrashWriter : public KilledChild {
 public:
-    CrashWriter(const std::filesystem::path& file, const char* mode) {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        std::string program = CORVANE_PREFS_CRASH_WRITER, path = file.string(), m = mode;
-        char* argv[] = {program.data(), path.data(), m.data(), nullptr};
-        int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        out_ = fds[0];
-        if (rc != 0) throw std::runtime_error("cannot start " + program);
-    }
-    ~CrashWriter() {
-        if (pid_ > 0) kill();
-        close(out_);
-    }
-
-    // The next line the writer reports; empty when it ended or said nothing for ten seconds.
-    std::string nextLine() {
-        for (;;) {
-            if (auto end = buffer_.find('\n'); end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return line;
-            }
-            pollfd p{out_, POLLIN, 0};
-            if (poll(&p, 1, 10000) <= 0 || !readSome()) return {};
-        }
-    }
-
-    // Kills the writer with SIGKILL and returns every complete line it wrote but was not read yet.
-    std::vector<std::string> kill() {
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        while (readSome()) {
-        }
-        std::vector<std::string> lines;
-        for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos; buffer_.erase(0, end + 1))
-            lines.push_back(buffer_.substr(0, end));
-        return lines;
-    }
-
-private:
-    bool readSome() {
-        char chunk[4096];
-        ssize_t n = read(out_, chunk, sizeof chunk);
-        if (n <= 0) return false;
-        buffer_.append(chunk, static_cast<std::size_t>(n));
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string buffer_;
+    CrashWriter(const std::filesystem::path& file, const char* mode)
+        : KilledChild({CORVANE_PREFS_CRASH_WRITER, file.string(), mode}) {}
 };
 
 TEST_F(PreferenceStoreTest, KillingAWriterAtRandomMomentsNeverLosesFlushedDataOrMixesGenerations) {
