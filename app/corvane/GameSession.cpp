@@ -22,7 +22,7 @@ std::optional<LangUtils::LANGUAGE> languageFromOption(const std::string& name) {
 std::unique_ptr<GameSession> GameSession::open(const Options& options, AudioDevice& audio) {
     for (const std::string& setting : options.debugSettings) {
         if (auto why = DebugDefine::applySetting(setting)) {
-            Log::error("--debug " + setting + ": " + *why);
+            Log::error("--debug {}: {}", setting, *why);
             return nullptr;
         }
     }
@@ -43,7 +43,7 @@ std::unique_ptr<GameSession> GameSession::open(const Options& options, AudioDevi
     if (!options.lang.empty()) {
         auto lang = languageFromOption(options.lang);
         if (!lang) {
-            Log::error("--lang: no language \"" + options.lang + "\"");
+            Log::error("--lang: no language \"{}\"", options.lang);
             return nullptr;
         }
         PrefUtils::saveLang(*lang);

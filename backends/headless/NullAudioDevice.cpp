@@ -80,7 +80,7 @@ std::shared_ptr<const AudioClip> NullAudioDevice::loadClip(std::string_view path
     else if (extension == ".ogg")
         length = oggVorbisLength(*bytes);
     if (const std::string* error = std::get_if<std::string>(&length)) {
-        Log::error("audio: " + file->string() + ": " + *error + "; not loaded");
+        Log::error("audio: {}: {}; not loaded", file->string(), *error);
         return nullptr;
     }
     return std::make_shared<AudioClip>(AudioClip::nameFromPath(path), std::get<double>(length));

@@ -5,7 +5,7 @@
 namespace corvane {
 
 bool NullRenderer::capture(const std::filesystem::path& pngFile) {
-    Log::warning("capture to \"" + pngFile.string() + "\" skipped: the headless renderer draws no pixels");
+    Log::warning("capture to \"{}\" skipped: the headless renderer draws no pixels", pngFile.string());
     return false;
 }
 

@@ -65,13 +65,12 @@ float Animator::normalizedTime() const {
 
 bool Animator::play(std::string_view state, float normalizedTime) {
     if (!bind()) {
-        Log::warning("Animator on \"" + gameObject().path() + "\" has no controller; cannot play \"" +
-                     std::string(state) + "\"");
+        Log::warning("Animator on \"{}\" has no controller; cannot play \"{}\"", gameObject().path(), state);
         return false;
     }
     int index = data_->findState(state);
     if (index < 0) {
-        Log::warning("Animator on \"" + gameObject().path() + "\": no state \"" + std::string(state) + "\"");
+        Log::warning("Animator on \"{}\": no state \"{}\"", gameObject().path(), state);
         return false;
     }
     enter(index, normalizedTime);
@@ -82,8 +81,7 @@ bool Animator::play(std::string_view state, float normalizedTime) {
 void Animator::setTrigger(std::string_view trigger) {
     if (!bind()) return;
     if (!data_->usesTrigger(trigger)) {
-        Log::warning("Animator on \"" + gameObject().path() + "\": no transition uses trigger \"" +
-                     std::string(trigger) + "\"");
+        Log::warning("Animator on \"{}\": no transition uses trigger \"{}\"", gameObject().path(), trigger);
         return;
     }
     if (!isTriggerSet(trigger)) triggers_.emplace_back(trigger);
@@ -128,8 +126,8 @@ GameObject* Animator::target(std::size_t track) {
     GameObject* found = path.empty() ? &gameObject() : gameObject().find(path);
     if (!found && !missingLogged_[track]) {
         missingLogged_[track] = true;
-        Log::warning("Animator on \"" + gameObject().path() + "\", state \"" + currentState() + "\": no object \"" +
-                     path + "\" to animate");
+        Log::warning("Animator on \"{}\", state \"{}\": no object \"{}\" to animate", gameObject().path(),
+                     currentState(), path);
     }
     targets_[track] = found;
     return found;

@@ -176,7 +176,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(std::string 
     try {
         return std::make_shared<const AnimatorController>(read(doc->root()));
     } catch (const FormatError& e) {
-        Log::error(doc->where(*e.at) + ": expected " + e.expected);
+        Log::error("{}: expected {}", doc->where(*e.at), e.expected);
         return nullptr;
     }
 }

@@ -14,7 +14,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::get(std::st
     std::shared_ptr<const AnimatorController> controller;
     std::optional<std::string> text = source_ ? source_(path) : Resources::instance().loadText(path);
     if (!text)
-        Log::error("animator controller \"" + std::string(path) + "\" not found");
+        Log::error("animator controller \"{}\" not found", path);
     else
         controller = AnimatorController::parse(std::move(*text), std::string(path));
     cache_.emplace(std::string(path), controller);

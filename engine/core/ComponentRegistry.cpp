@@ -10,7 +10,7 @@ ComponentRegistry& ComponentRegistry::instance() {
 }
 
 void ComponentRegistry::add(std::string_view name, Factory factory) {
-    if (factories_.count(name)) Log::error("component type registered twice: " + std::string(name));
+    if (factories_.count(name)) Log::error("component type registered twice: {}", name);
     factories_[std::string(name)] = std::move(factory);
 }
 

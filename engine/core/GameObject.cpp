@@ -93,7 +93,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     for (GameObject* g = newParent; g; g = g->parent_) {
         if (g == this) {
-            Log::error("setParent: " + name_ + " cannot become a child of its own descendant");
+            Log::error("setParent: {} cannot become a child of its own descendant", name_);
             return;
         }
     }

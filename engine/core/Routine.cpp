@@ -15,7 +15,7 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::error(std::string("routine failed: ") + e.what());
+        Log::error("routine failed: {}", e.what());
     } catch (...) {
         Log::error("routine failed");
     }

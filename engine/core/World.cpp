@@ -313,7 +313,7 @@ Scene* World::buildScene(std::string_view name) {
     else if (sceneSource_)
         ok = sceneSource_(*this, *scene, name);
     else
-        Log::error("loadScene: no scene source for \"" + std::string(name) + "\"");
+        Log::error("loadScene: no scene source for \"{}\"", name);
     if (!ok) {
         unloadSceneObjects(*scene);
         return nullptr;
@@ -327,7 +327,7 @@ bool World::loadSceneNow(std::string_view name, LoadSceneMode mode) {
     Scene* built = buildScene(name);
     if (!built) {
         endBatch();
-        Log::error("loadScene: scene \"" + std::string(name) + "\" was not loaded");
+        Log::error("loadScene: scene \"{}\" was not loaded", name);
         return false;
     }
     if (mode == LoadSceneMode::Single) {
@@ -348,7 +348,7 @@ void World::unloadSceneObjects(Scene& scene) {
 void World::unloadSceneNow(std::string_view name) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->name() == name; });
     if (it == scenes_.end()) {
-        Log::warning("unloadScene: \"" + std::string(name) + "\" is not loaded");
+        Log::warning("unloadScene: \"{}\" is not loaded", name);
         return;
     }
     std::unique_ptr<Scene> scene = std::move(*it);

@@ -2,9 +2,12 @@
 // one sink (stderr by default, a capture in tests). Safe to call from the network thread.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -22,6 +25,28 @@ public:
     static void info(std::string_view m) { write(LogLevel::Info, m); }
     static void warning(std::string_view m) { write(LogLevel::Warning, m); }
     static void error(std::string_view m) { write(LogLevel::Error, m); }
+
+    // The same with a format string checked at compile time; a dropped message is never formatted.
+    template <class... Args>
+    static void writef(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+        if (level >= threshold()) write(level, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class Arg, class... Args>
+    static void debug(fmt::format_string<Arg, Args...> f, Arg&& a, Args&&... args) {
+        writef(LogLevel::Debug, f, std::forward<Arg>(a), std::forward<Args>(args)...);
+    }
+    template <class Arg, class... Args>
+    static void info(fmt::format_string<Arg, Args...> f, Arg&& a, Args&&... args) {
+        writef(LogLevel::Info, f, std::forward<Arg>(a), std::forward<Args>(args)...);
+    }
+    template <class Arg, class... Args>
+    static void warning(fmt::format_string<Arg, Args...> f, Arg&& a, Args&&... args) {
+        writef(LogLevel::Warning, f, std::forward<Arg>(a), std::forward<Args>(args)...);
+    }
+    template <class Arg, class... Args>
+    static void error(fmt::format_string<Arg, Args...> f, Arg&& a, Args&&... args) {
+        writef(LogLevel::Error, f, std::forward<Arg>(a), std::forward<Args>(args)...);
+    }
 
     static void setThreshold(LogLevel level);
     static LogLevel threshold();

@@ -47,15 +47,16 @@ DataFolder DataFolder::resolve(const Environment& env, const std::filesystem::pa
 
 std::optional<std::filesystem::path> DataFolder::prepareFile(std::string_view relativeName) const {
     if (!isConfinedName(relativeName)) {
-        Log::error("data folder: refused file name \"" + std::string(relativeName) +
-                   "\" (expected a relative path without \"..\", backslashes or empty segments)");
+        Log::error(
+            "data folder: refused file name \"{}\" (expected a relative path without \"..\", backslashes or empty segments)",
+            relativeName);
         return std::nullopt;
     }
     std::filesystem::path file = root_ / std::filesystem::path(std::string(relativeName));
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
-        Log::error("data folder: cannot create " + file.parent_path().string() + ": " + ec.message());
+        Log::error("data folder: cannot create {}: {}", file.parent_path().string(), ec.message());
         return std::nullopt;
     }
     return file;

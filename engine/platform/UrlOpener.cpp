@@ -38,7 +38,7 @@ bool isWebUrl(std::string_view url) {
 
 bool UrlOpener::open(std::string_view url) {
     if (!isWebUrl(url)) {
-        Log::warning("open URL: refused \"" + std::string(url) + "\" (only http and https addresses are opened)");
+        Log::warning("open URL: refused \"{}\" (only http and https addresses are opened)", url);
         return false;
     }
     return launch(url);

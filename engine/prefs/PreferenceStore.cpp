@@ -51,7 +51,7 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     }
     std::filesystem::rename(file, target, ec);
     if (ec) {
-        Log::error("preferences: cannot move the damaged " + base + " aside: " + ec.message());
+        Log::error("preferences: cannot move the damaged {} aside: {}", base, ec.message());
         return std::nullopt;
     }
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
@@ -61,7 +61,7 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
         // Never leave a journal behind that could be replayed into the fresh database.
         if (ec) std::filesystem::remove(from, ec);
     }
-    Log::error("preferences: moved the damaged database to " + target);
+    Log::error("preferences: moved the damaged database to {}", target);
     return std::filesystem::path(target);
 }
 
@@ -88,7 +88,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file
     std::string why;
     OpenResult result = openDatabase(file, why);
     if (result == OpenResult::Damaged) {
-        Log::error("preferences: " + file.string() + " is damaged (" + why + ")");
+        Log::error("preferences: {} is damaged ({})", file.string(), why);
         values_.clear();
         damagedFileKeptAt_ = moveAside(file);
         if (damagedFileKeptAt_) {
@@ -99,7 +99,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file
         }
     }
     if (result != OpenResult::Ok) {
-        Log::error("preferences: cannot save to " + file.string() + " (" + why + "); nothing will be saved");
+        Log::error("preferences: cannot save to {} ({}); nothing will be saved", file.string(), why);
         savingProblem_ = why;
         closeDatabase();
         file_.clear();
@@ -108,7 +108,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file
 
 std::unique_ptr<PreferenceStore> PreferenceStore::notSaving(std::string why) {
     auto store = std::make_unique<PreferenceStore>();
-    Log::error("preferences: " + why + "; nothing will be saved");
+    Log::error("preferences: {}; nothing will be saved", why);
     store->savingProblem_ = std::move(why);
     return store;
 }
@@ -169,12 +169,12 @@ PreferenceStore::OpenResult PreferenceStore::loadValues(std::string& why) {
                 if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
                     values_.emplace(std::move(key), static_cast<int>(v));
                 else
-                    Log::warning("preferences: " + keyName(key) + " holds an integer out of range; ignored");
+                    Log::warning("preferences: {} holds an integer out of range; ignored", keyName(key));
                 break;
             }
             case SQLITE_FLOAT: values_.emplace(std::move(key), static_cast<float>(select.columnDouble(1))); break;
             case SQLITE_TEXT: values_.emplace(std::move(key), select.columnText(1)); break;
-            default: Log::warning("preferences: " + keyName(key) + " holds neither a number nor a text; ignored");
+            default: Log::warning("preferences: {} holds neither a number nor a text; ignored", keyName(key));
         }
     }
     if (rc != SQLITE_DONE) return fail("reading");
@@ -238,8 +238,8 @@ std::optional<T> PreferenceStore::typed(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
-    Log::warning("preferences: " + keyName(key) + " holds " + typeName(it->second) + ", not " + typeNameOf<T>() +
-                 "; using the default");
+    Log::warning("preferences: {} holds {}, not {}; using the default", keyName(key), typeName(it->second),
+                 typeNameOf<T>());
     return std::nullopt;
 }
 
@@ -265,7 +265,7 @@ void PreferenceStore::setInt(std::string_view key, int value) { set(key, value);
 
 void PreferenceStore::setFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
-        Log::warning("preferences: refused NaN for " + keyName(key));
+        Log::warning("preferences: refused NaN for {}", keyName(key));
         return;
     }
     set(key, value);
@@ -341,11 +341,11 @@ bool PreferenceStore::write(bool toTheDevice) {
         if (db_.inTransaction()) db_.execIgnoringErrors("ROLLBACK");
         // Said once while it lasts: the game flushes every frame that writes.
         if (!savingProblem_)
-            Log::error("preferences: flush to " + file_.string() + " failed (" + why + "); the changes stay pending");
+            Log::error("preferences: flush to {} failed ({}); the changes stay pending", file_.string(), why);
         savingProblem_ = why;
         return false;
     }
-    if (savingProblem_) Log::info("preferences: saving to " + file_.string() + " works again");
+    if (savingProblem_) Log::info("preferences: saving to {} works again", file_.string());
     savingProblem_.reset();
     dirty_.clear();
     clearAll_ = false;

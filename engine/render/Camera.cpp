@@ -37,8 +37,8 @@ glm::ivec2 Camera::targetSize() const {
         if (RenderTexture* t = world().subsystem<RenderRegistry>().findRenderTexture(targetTexture)) return t->size();
         if (!warnedMissingTarget_) {
             warnedMissingTarget_ = true;
-            Log::warning("Camera \"" + gameObject().path() + "\": render texture \"" + targetTexture +
-                         "\" not found; drawing to the screen size");
+            Log::warning("Camera \"{}\": render texture \"{}\" not found; drawing to the screen size",
+                         gameObject().path(), targetTexture);
         }
     }
     return world().subsystem<RenderSystem>().screenSize();

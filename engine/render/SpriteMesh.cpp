@@ -60,9 +60,8 @@ void SpriteMesh::reflect(Reflector& r) {
     auto usable = [&](std::string_view column, std::size_t have, std::size_t perPart) {
         if (have == 0) return false;
         if (have == n * perPart) return true;
-        Log::error("SpriteMesh on \"" + gameObject().path() + "\": " + std::string(column) + " has " +
-                   std::to_string(have) + " values, expected " + std::to_string(n * perPart) + " (" +
-                   std::to_string(perPart) + " for each of " + std::to_string(n) + " parts); using defaults");
+        Log::error("SpriteMesh on \"{}\": {} has {} values, expected {} ({} for each of {} parts); using defaults",
+                   gameObject().path(), column, have, n * perPart, perPart, n);
         return false;
     };
     bool hasPositions = usable("partPositions", c.positions.size(), 3);
@@ -83,8 +82,8 @@ void SpriteMesh::reflect(Reflector& r) {
             if (auto tint = Color::parseHex(c.tints[i]))
                 p.tint = *tint;
             else
-                Log::error("SpriteMesh on \"" + gameObject().path() + "\": partTints[" + std::to_string(i) + "] \"" +
-                           c.tints[i] + "\" is not a colour, expected #RRGGBB or #RRGGBBAA");
+                Log::error("SpriteMesh on \"{}\": partTints[{}] \"{}\" is not a colour, expected #RRGGBB or #RRGGBBAA",
+                           gameObject().path(), i, c.tints[i]);
         }
     }
 }

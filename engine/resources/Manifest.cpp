@@ -8,7 +8,7 @@ Manifest Manifest::fromDocument(const JsonDocument& document, const std::filesys
     Manifest manifest;
     const JsonValue& root = document.root();
     if (!root.isObject()) {
-        Log::error(document.where(root) + ": expected an object of resource names to files");
+        Log::error("{}: expected an object of resource names to files", document.where(root));
         return manifest;
     }
     for (const JsonValue& entry : root.items()) {
@@ -23,8 +23,8 @@ Manifest Manifest::fromDocument(const JsonDocument& document, const std::filesys
         if (entry.isArray())
             for (const JsonValue& file : entry.items()) ok = add(file) && ok;
         if (!ok) {
-            Log::error(document.where(entry) + ": manifest entry \"" + std::string(entry.key()) +
-                       "\": expected a file name or a list of file names");
+            Log::error("{}: manifest entry \"{}\": expected a file name or a list of file names", document.where(entry),
+                       entry.key());
             continue;
         }
         manifest.entries_[std::string(entry.key())] = std::move(files);

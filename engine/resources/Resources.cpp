@@ -76,7 +76,7 @@ std::optional<std::string_view> refusalOf(std::string_view path) {
 
 bool logRefusal(std::string_view path) {
     auto reason = refusalOf(path);
-    if (reason) Log::error("resource path refused (" + std::string(*reason) + "): \"" + printable(path) + "\"");
+    if (reason) Log::error("resource path refused ({}): \"{}\"", *reason, printable(path));
     return reason.has_value();
 }
 
@@ -97,7 +97,7 @@ bool Resources::setContentRoot(std::filesystem::path root, std::shared_ptr<const
     manifest_ = Manifest();
     auto canonical = files_->isDirectory(root) ? files_->canonical(root) : std::nullopt;
     if (!canonical) {
-        Log::error("content root is not a folder: \"" + root.string() + "\"");
+        Log::error("content root is not a folder: \"{}\"", root.string());
         root_.clear();
         canonicalRoot_.clear();
         return false;
@@ -109,7 +109,7 @@ bool Resources::setContentRoot(std::filesystem::path root, std::shared_ptr<const
     if (!files_->isFile(manifestFile)) return true;
     auto text = files_->read(manifestFile);
     if (!text) {
-        Log::error("cannot read " + manifestFile.generic_string());
+        Log::error("cannot read {}", manifestFile.generic_string());
         return true;
     }
     std::string error;
@@ -140,7 +140,7 @@ std::optional<std::filesystem::path> Resources::findInManifest(std::string_view 
 std::optional<std::filesystem::path> Resources::find(std::string_view path, ResourceKind kind,
                                                      IfMissing ifMissing) const {
     if (root_.empty()) {
-        Log::error("no content root set; cannot find \"" + printable(path) + "\"");
+        Log::error("no content root set; cannot find \"{}\"", printable(path));
         return std::nullopt;
     }
     if (logRefusal(path)) return std::nullopt;
@@ -155,7 +155,7 @@ std::optional<std::filesystem::path> Resources::find(std::string_view path, Reso
     for (const auto& file : candidates) {
         if (!files_->isFile(file)) continue;
         if (!insideRoot(file)) {
-            Log::error("resource path refused (leads outside the content root): \"" + printable(path) + "\"");
+            Log::error("resource path refused (leads outside the content root): \"{}\"", printable(path));
             return std::nullopt;
         }
         return file;
@@ -163,9 +163,8 @@ std::optional<std::filesystem::path> Resources::find(std::string_view path, Reso
     if (ifMissing == IfMissing::Log) {
         std::string tried;
         for (std::string_view ext : extensionsOf(kind)) tried += " " + std::string(ext);
-        Log::error("missing " + std::string(kindName(kind)) + " resource \"" + printable(path) + "\" under " +
-                   root_.generic_string() + " (tried" + tried +
-                   (kind == ResourceKind::Text ? " and no extension)" : ")"));
+        Log::error("missing {} resource \"{}\" under {} (tried{}{}", kindName(kind), printable(path),
+                   root_.generic_string(), tried, kind == ResourceKind::Text ? " and no extension)" : ")");
     }
     return std::nullopt;
 }
@@ -182,7 +181,7 @@ std::optional<std::string> Resources::readFile(std::string_view path, ResourceKi
     auto file = find(path, kind, IfMissing::Log);
     if (!file) return std::nullopt;
     auto bytes = files_->read(*file);
-    if (!bytes) Log::error("cannot read " + file->generic_string());
+    if (!bytes) Log::error("cannot read {}", file->generic_string());
     return bytes;
 }
 

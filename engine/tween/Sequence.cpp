@@ -37,7 +37,7 @@ bool Sequence::runsBefore(std::uint32_t a, std::uint32_t b) const {
 
 bool Sequence::acceptsSteps(const char* operation) const {
     if (!ended()) return true;
-    Log::warning(std::string("Sequence::") + operation + ": the sequence has ended; the step is ignored");
+    Log::warning("Sequence::{}: the sequence has ended; the step is ignored", operation);
     return false;
 }
 

@@ -59,7 +59,7 @@ void AudioManager::PlaySE(const std::string& seName, float delay) {
         if (!clip->second) _seDic.erase(clip);  // cannot be decoded: as if it were not there
     }
     if (!_seDic.contains(seName)) {
-        LogUtils::error(seName + "not exist");
+        LogUtils::error("{}not exist", seName);
         return;
     }
     _nextSEName = seName;
@@ -79,7 +79,7 @@ void AudioManager::DelayPlaySE() {
 
 void AudioManager::PlayBGM(const std::string& bgmName, float fadeSpeedRate, bool loop) {
     if (!_bgmDic.contains(bgmName)) {
-        LogUtils::error(bgmName + "not bgm");
+        LogUtils::error("{}not bgm", bgmName);
         return;
     }
     _nowBGMName = bgmName;

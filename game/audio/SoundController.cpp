@@ -59,7 +59,7 @@ void SoundController::repaint() {
         GameObject* row = instantiate(world(), cellTemplate, parent);
         SoundCell* cell = row ? row->getComponent<SoundCell>() : nullptr;
         if (!cell) {
-            LogUtils::error("SoundController: the row template " + cellTemplate + " has no SoundCell");
+            LogUtils::error("SoundController: the row template {} has no SoundCell", cellTemplate);
             if (row) world().destroy(row);
             cells_.emplace_back();  // keeps rows aligned with the table
             continue;

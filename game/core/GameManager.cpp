@@ -171,8 +171,9 @@ bool isSendServerPlayData() {
     const std::string saved = PrefUtils::loadServerSendTime();
     const std::optional<LocalDateTime> last = TimeUtils::strToDateTime(saved);
     if (!last) {
-        LogUtils::warning("isSendServerPlayData: the last upload time \"" + saved +
-                          "\" is not yyyyMMddHHmmss; sending as if it were long ago");
+        LogUtils::warning(
+            "isSendServerPlayData: the last upload time \"{}\" is not yyyyMMddHHmmss; sending as if it were long ago",
+            saved);
         return true;
     }
     const LocalDateTime now = Platform::current().clock().now();

@@ -4,9 +4,10 @@
 
 namespace corvane::LogUtils {
 
+bool enabled(LogLevel level) { return level != LogLevel::None && level >= DebugDefine::LOG_LEVEL; }
+
 void log(LogLevel level, std::string_view msg) {
-    if (level == LogLevel::None || level < DebugDefine::LOG_LEVEL) return;
-    Log::write(level, msg);
+    if (enabled(level)) Log::write(level, msg);
 }
 
 }  // namespace corvane::LogUtils

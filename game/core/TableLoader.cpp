@@ -6,7 +6,7 @@
 namespace corvane {
 
 std::optional<std::string> loadTableText(std::string_view path) {
-    LogUtils::info("loadCsvList=" + std::string(path));
+    LogUtils::info("loadCsvList={}", path);
     return Resources::instance().loadText(path);
 }
 

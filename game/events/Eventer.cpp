@@ -25,14 +25,13 @@ T& require(T* thing, const char* what) {
 bool Eventer::fire(std::string_view eventId, const std::vector<std::string>& param) {
     const EventTable::Handler* handler = EventTable::shared().find(eventId, static_cast<int>(param.size()));
     if (!handler) {
-        LogUtils::error("no handler for event " + std::string(eventId) + " with " + std::to_string(param.size()) +
-                        " parameter(s)");
+        LogUtils::error("no handler for event {} with {} parameter(s)", eventId, param.size());
         return false;
     }
     try {
         (*handler)(*this, param);
     } catch (const EventError& e) {
-        LogUtils::error("event " + std::string(eventId) + ": " + e.what());
+        LogUtils::error("event {}: {}", eventId, e.what());
         return false;
     }
     return true;

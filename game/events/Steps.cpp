@@ -33,7 +33,7 @@ Steps& Steps::cb(std::function<void()> callback) {
         try {
             fn();
         } catch (const EventError& e) {
-            LogUtils::error(std::string("event step: ") + e.what());
+            LogUtils::error("event step: {}", e.what());
         }
     });
     return *this;

@@ -37,7 +37,7 @@ void LangController::repaint() {
         GameObject* row = instantiate(world(), cellTemplate, parent);
         LangCell* cell = row ? row->getComponent<LangCell>() : nullptr;
         if (!cell) {
-            LogUtils::error("LangController: the row template " + cellTemplate + " has no LangCell");
+            LogUtils::error("LangController: the row template {} has no LangCell", cellTemplate);
             if (row) world().destroy(row);
             cells_.emplace_back();  // keeps rows aligned with the language list
             continue;

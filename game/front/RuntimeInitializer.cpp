@@ -21,7 +21,7 @@ void InitializeBeforeSceneLoad(World& world) {
     if (GameObject* manager = instantiate(world, MANAGER_TEMPLATE))
         world.keepAcrossLoads(manager);
     else
-        LogUtils::error("RuntimeInitializer: no manager object from " + std::string(MANAGER_TEMPLATE));
+        LogUtils::error("RuntimeInitializer: no manager object from {}", MANAGER_TEMPLATE);
 
     // Table numbers are parsed locale-independently already; the classic locale makes any
     // formatting and stream parsing agree with them on every device (a point before decimals).

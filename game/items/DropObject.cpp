@@ -92,7 +92,7 @@ void DropObject::onPointerEnter(PointerEventData& e) {
         picture->setOrder(item->order);
         if (item->orgColor != "1") picture->setColor("draw_alpha");
     } else {
-        LogUtils::warning("DropObject: " + item->pictureTemplate + " has no item picture");
+        LogUtils::warning("DropObject: {} has no item picture", item->pictureTemplate);
     }
     preview->setActive(false);
     itemObject = preview;
@@ -159,7 +159,7 @@ void DropObject::onDrop(PointerEventData& e) {
     if (!disp || !disp->getItemEntity()) return;
     ItemHost* h = host();
     if (!h) {
-        LogUtils::warning("DropObject: no main scene controller takes the drop of " + disp->getItemEntity()->id);
+        LogUtils::warning("DropObject: no main scene controller takes the drop of {}", disp->getItemEntity()->id);
         return;
     }
     GameManager::drawingState = GameManager::DrawingState::Not;

@@ -85,7 +85,7 @@ void ItemCommon::setDirectColor(const std::string& colorId) {
 
 void ItemCommon::clearColor() {
     if (!gameObject().activeInHierarchy()) {
-        LogUtils::warning("ItemCommon: " + gameObject().name() + " is inactive and cannot be hidden");
+        LogUtils::warning("ItemCommon: {} is inactive and cannot be hidden", gameObject().name());
         return;
     }
     startRoutine(hideColor());
@@ -102,7 +102,7 @@ void ItemCommon::setSpriteDirect(const std::string& name) { setType(name); }
 
 Routine ItemCommon::revealColor() {
     if (!mask) {
-        LogUtils::warning("ItemCommon: " + gameObject().name() + " has no mask to reveal its colour");
+        LogUtils::warning("ItemCommon: {} has no mask to reveal its colour", gameObject().name());
         co_return;
     }
     mask->alphaCutoff = 0;
@@ -121,7 +121,7 @@ Routine ItemCommon::revealColor() {
 
 Routine ItemCommon::hideColor() {
     if (!mask) {
-        LogUtils::warning("ItemCommon: " + gameObject().name() + " has no mask and hides at once");
+        LogUtils::warning("ItemCommon: {} has no mask and hides at once", gameObject().name());
         gameObject().setActive(false);
         co_return;
     }

@@ -20,7 +20,7 @@ void ItemDisp::setItemEntity(ItemEntity* e) {
     if (auto* drag = gameObject().getComponent<ItemDragDrop>())
         drag->itemEntity = e;
     else
-        LogUtils::warning("ItemDisp: row " + gameObject().name() + " has no ItemDragDrop");
+        LogUtils::warning("ItemDisp: row {} has no ItemDragDrop", gameObject().name());
 }
 
 void ItemDisp::lockDrag() {

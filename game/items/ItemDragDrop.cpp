@@ -19,7 +19,7 @@ CORVANE_REGISTER_COMPONENT(ItemDragDrop);
 Canvas* ItemDragDrop::canvas() {
     if (!canvasTran) canvasTran = world().find(CANVAS_NAME);
     Canvas* c = canvasTran ? canvasTran->getComponent<Canvas>() : nullptr;
-    if (!c) LogUtils::error(std::string("ItemDragDrop: no canvas named ") + std::string(CANVAS_NAME));
+    if (!c) LogUtils::error("ItemDragDrop: no canvas named {}", CANVAS_NAME);
     return c;
 }
 
@@ -52,7 +52,7 @@ void ItemDragDrop::CreateDragObject() {
         image->preserveAspect = source->preserveAspect;
         if (const auto* sourceRect = sketch->getComponent<RectTransform>()) rect->sizeDelta = sourceRect->rect().size;
     } else {
-        LogUtils::warning("ItemDragDrop: row " + gameObject().name() + " has no " + std::string(SKETCH_IMAGE_NAME));
+        LogUtils::warning("ItemDragDrop: row {} has no {}", gameObject().name(), SKETCH_IMAGE_NAME);
     }
     draggingObject = copy;
 }

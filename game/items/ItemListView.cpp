@@ -26,7 +26,7 @@ void ItemListView::reflect(Reflector& r) {
 void ItemListView::repaint(bool drag) {
     GameObject* parent = contents.get();
     if (!parent) {
-        LogUtils::error("ItemListView: " + gameObject().name() + " has no contents");
+        LogUtils::error("ItemListView: {} has no contents", gameObject().name());
         return;
     }
     TobelUtils::deleteAllChildren(parent);
@@ -36,7 +36,7 @@ void ItemListView::repaint(bool drag) {
         if (!row) return;  // the template is missing; instantiate said why
         auto* disp = row->getComponent<ItemDisp>();
         if (!disp) {
-            LogUtils::error("ItemListView: " + rowTemplate + " has no ItemDisp");
+            LogUtils::error("ItemListView: {} has no ItemDisp", rowTemplate);
             world().destroy(row);
             return;
         }
@@ -68,7 +68,7 @@ void ItemListView::onSelect(const ItemEntity& e) {
     ItemHost* host = findItemHost(mainController.get());
     ItemDetailPanel* panel = host ? host->detailPanel() : nullptr;
     if (!panel) {
-        LogUtils::warning("ItemListView: no item detail panel to show " + e.id);
+        LogUtils::warning("ItemListView: no item detail panel to show {}", e.id);
         return;
     }
     panel->show(e);

@@ -73,7 +73,7 @@ void LifeCounter::subLifeAnime(int sub, float time) {
     subPoint = sub;
     // At no life the step would be endless; one point per `time` instead.
     ctSubAnime.max = time / static_cast<float>(std::max(1, std::min(sub, GameManager::playerPower)));
-    LogUtils::info("ctSubAnime=" + std::to_string(ctSubAnime.max));
+    LogUtils::info("ctSubAnime={}", ctSubAnime.max);
 }
 
 void LifeCounter::addLife(int add) {

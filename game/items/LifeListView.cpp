@@ -40,7 +40,7 @@ void LifeListView::repaint(bool show) {
     stopAnime();
     GameObject* parent = contents.get();
     if (!parent) {
-        LogUtils::error("LifeListView: " + gameObject().name() + " has no contents");
+        LogUtils::error("LifeListView: {} has no contents", gameObject().name());
         return;
     }
     TobelUtils::deleteAllChildren(parent);

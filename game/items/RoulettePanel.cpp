@@ -50,8 +50,7 @@ int RoulettePanel::segmentIndexAt(float degrees) {
 void RoulettePanel::setColors(const std::vector<std::string>& ids) {
     colorIds = ids;
     if (ids.size() > colors.size())
-        LogUtils::warning("RoulettePanel: a palette of " + std::to_string(ids.size()) + " colours on " +
-                          std::to_string(colors.size()) + " segments");
+        LogUtils::warning("RoulettePanel: a palette of {} colours on {} segments", ids.size(), colors.size());
     for (std::size_t i = 0; i < ids.size() && i < colors.size(); ++i) {
         Image* segment = colors[i].get();
         if (!segment) continue;

@@ -58,8 +58,7 @@ void loadDictionary(LANGUAGE lang) {
     if (!text) return;  // the resource layer has logged it
     for (LangFileEntry& entry : readLangFile(*text)) {
         if (!sDictionary.emplace(entry.key, std::move(entry.text)).second)
-            LogUtils::warning(path + ":" + std::to_string(entry.line) + ": key " + entry.key +
-                              " given again; the first one stays");
+            LogUtils::warning("{}:{}: key {} given again; the first one stays", path, entry.line, entry.key);
     }
 }
 
@@ -92,9 +91,8 @@ std::string Get(KEY key) { return Get(keyName(key)); }
 std::string Get(std::string_view key) {
     const auto it = sDictionary.find(std::string(key));
     if (it != sDictionary.end()) return it->second;
-    LogUtils::error("key=" + std::string(key));
-    LogUtils::error("LangUtils.Get: no text for this key in the language file of " +
-                    std::string(languageName(langCurrent)));
+    LogUtils::error("key={}", key);
+    LogUtils::error("LangUtils.Get: no text for this key in the language file of {}", languageName(langCurrent));
     return {};
 }
 
@@ -139,7 +137,7 @@ void applyFontFile(LANGUAGE lang) {
     fontSerious = getFontName(lang, FONTTYPE::SERIOUS);
     fontPhone = getFontName(lang, FONTTYPE::PHONE);
     for (const std::string* font : {&fontGirl, &fontSerious, &fontPhone})
-        if (!Resources::instance().exists(*font, ResourceKind::Font)) LogUtils::error("font missing: " + *font);
+        if (!Resources::instance().exists(*font, ResourceKind::Font)) LogUtils::error("font missing: {}", *font);
 }
 
 }  // namespace corvane::LangUtils

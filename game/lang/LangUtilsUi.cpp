@@ -12,16 +12,16 @@ namespace {
 
 Text* labelOf(Button* button, std::string_view operation) {
     if (!button) {
-        LogUtils::warning(std::string(operation) + ": no button");
+        LogUtils::warning("{}: no button", operation);
         return nullptr;
     }
     Text* label = button->gameObject().getComponentInChildren<Text>(true);
-    if (!label) LogUtils::warning(std::string(operation) + ": button " + button->gameObject().name() + " has no text");
+    if (!label) LogUtils::warning("{}: button {} has no text", operation, button->gameObject().name());
     return label;
 }
 
 bool present(Text* text, std::string_view operation) {
-    if (!text) LogUtils::warning(std::string(operation) + ": no text");
+    if (!text) LogUtils::warning("{}: no text", operation);
     return text != nullptr;
 }
 

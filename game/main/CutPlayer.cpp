@@ -30,7 +30,7 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
 }
 
 void cutError(const CutInfoEntity& cut, const std::string& what) {
-    LogUtils::error("cut " + cut.type + " \"" + cut.val01 + "\": " + what);
+    LogUtils::error("cut {} \"{}\": {}", cut.type, cut.val01, what);
 }
 
 // "x_y_z" as three whole numbers.
@@ -267,7 +267,7 @@ bool MainController::fireEvent(const std::string& eventId, const std::vector<std
         args = {first};
     if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->eventFired(eventId, static_cast<int>(args.size()));
     if (!eventer) {
-        LogUtils::error("event " + eventId + " cannot run: no event host");
+        LogUtils::error("event {} cannot run: no event host", eventId);
         return false;
     }
     return eventer->fire(eventId, args);

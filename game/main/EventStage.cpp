@@ -20,7 +20,7 @@ C* componentOf(const Ref<GameObject>& object) {
 
 Picture* pictureOf(const Ref<GameObject>& picture, const char* what) {
     Picture* p = componentOf<Picture>(picture);
-    if (!p) LogUtils::error(std::string("the main scene has no picture for ") + what);
+    if (!p) LogUtils::error("the main scene has no picture for {}", what);
     return p;
 }
 
@@ -33,7 +33,7 @@ LifeListView* heartsOf(const Ref<GameObject>& statusPanel) {
 
 ItemPicture* itemPictureOf(GameObject& itemObject) {
     ItemPicture* p = itemObject.getComponent<ItemPicture>();
-    if (!p) LogUtils::error(itemObject.name() + " is no item picture");
+    if (!p) LogUtils::error("{} is no item picture", itemObject.name());
     return p;
 }
 

@@ -24,14 +24,14 @@ void Girl::playAnime(const std::string& anime) {
     if (Animator* a = animator.get())
         a->play(anime);
     else
-        LogUtils::error("girl " + gameObject().name() + " has no animator for state " + anime);
+        LogUtils::error("girl {} has no animator for state {}", gameObject().name(), anime);
 }
 
 void Girl::playAnimeSmooth(const std::string& trigger) {
     if (Animator* a = animator.get())
         a->setTrigger(trigger);
     else
-        LogUtils::error("girl " + gameObject().name() + " has no animator for trigger " + trigger);
+        LogUtils::error("girl {} has no animator for trigger {}", gameObject().name(), trigger);
 }
 
 void Girl::applyGirlColorNotClear() {

@@ -34,9 +34,9 @@ void HomeTouch::update(float) {
     if (!hit) return;
     GameObject* object = hit->gameObject();
     if (!object) return;
-    LogUtils::debug("name=" + object->name());
+    LogUtils::debug("name={}", object->name());
     if (RoomEvent* roomEvent = object->getComponent<RoomEvent>()) {
-        LogUtils::debug("event_name=" + object->name() + " eventID=" + roomEvent->eventId);
+        LogUtils::debug("event_name={} eventID={}", object->name(), roomEvent->eventId);
         if (MainController* controller = mc.get()) controller->onTappedEvent(*roomEvent);
     }
 }

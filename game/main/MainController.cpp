@@ -89,7 +89,7 @@ void MainController::start() {
     try {
         startScene();
     } catch (const std::exception& e) {
-        LogUtils::error(std::string("the main scene cannot start: ") + e.what());
+        LogUtils::error("the main scene cannot start: {}", e.what());
         goTitleScene();
     }
 }

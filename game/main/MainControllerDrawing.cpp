@@ -92,9 +92,7 @@ void MainController::drawPicture(bool init) {
     const PictureEntity* row =
         scenario ? ScenarioDirector::getPictureEntity(PrefUtils::loadDay(), PrefUtils::loadRound(), scenario->draw)
                  : nullptr;
-    if (!row)
-        LogUtils::error("no picture row for day " + std::to_string(PrefUtils::loadDay()) + ", round " +
-                        std::to_string(PrefUtils::loadRound()));
+    if (!row) LogUtils::error("no picture row for day {}, round {}", PrefUtils::loadDay(), PrefUtils::loadRound());
 
     auto seq = Sequence::create(&world());
     seq->linkTo(this);
@@ -141,7 +139,7 @@ void MainController::drawItem(ItemEntity& e, glm::vec3 screenPosi, glm::vec3 pos
         if (GirlWorld* current = girlWorld.get())
             item->setParent(&current->gameObject());
         else
-            LogUtils::error("item " + e.id + " was drawn with no picture world");
+            LogUtils::error("item {} was drawn with no picture world", e.id);
         if (look) look->setPosition(hitObject ? hitObject->name() : "", e);
     }
     currentDrawInfo.itemEntity = &e;

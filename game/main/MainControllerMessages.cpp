@@ -53,7 +53,7 @@ void MainController::showPictureMsg(const std::string& msg, const glm::vec3& pos
     GameObject* go = instantiate(world(), msgBallonTemplate);
     MsgBallon* balloon = go ? go->getComponent<MsgBallon>() : nullptr;
     if (!balloon) {
-        LogUtils::error("the balloon template " + msgBallonTemplate + " gives no MsgBallon");
+        LogUtils::error("the balloon template {} gives no MsgBallon", msgBallonTemplate);
         if (go) world().destroy(go);
         return;
     }

@@ -58,7 +58,7 @@ void MainController::setCameraCurrentRoomIndex(std::string_view roomName) {
     if (!roomName.empty()) {
         const int index = indexOfRoom(*currentFloor, roomName);
         if (index < 0) {
-            LogUtils::error("floor " + currentFloor->id + " has no room " + std::string(roomName));
+            LogUtils::error("floor {} has no room {}", currentFloor->id, roomName);
             return;
         }
         roomIndex = index;

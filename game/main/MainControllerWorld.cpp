@@ -11,12 +11,12 @@ void MainController::loadGirlWorld(const std::string& id) {
     TobelUtils::hideAllChildren(girlWorldManager.get());
     GameObject* next = girlWorldManager ? girlWorldManager->findChild(id) : nullptr;
     if (!next) {
-        LogUtils::error("no picture world " + id);
+        LogUtils::error("no picture world {}", id);
         return;
     }
     next->setActive(true);
     girlWorld = next->getComponent<GirlWorld>();
-    if (!girlWorld) LogUtils::error("picture world " + id + " has no GirlWorld");
+    if (!girlWorld) LogUtils::error("picture world {} has no GirlWorld", id);
 }
 
 SequenceRef MainController::getEventSeq() {

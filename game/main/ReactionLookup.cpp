@@ -46,7 +46,7 @@ std::optional<CutList> getCutListForReaction(std::string_view itemId, std::strin
     }
     for (const ReactionEntity& row : loadReactionListFile()) {
         if (!matches(row, *info, itemId, itemColorId, itemPositionId)) continue;
-        LogUtils::info("reaction cut id " + row.cutId);
+        LogUtils::info("reaction cut id {}", row.cutId);
         if (PlayWatcher* watcher = PlayTrace::watcher()) watcher->reactionChosen(getReactionTablePath(), row);
         CutList list = loadReactionCutFileForDay(row.cutId);
         if (!row.resultState.empty()) info->state = row.resultState;

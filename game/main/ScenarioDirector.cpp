@@ -46,7 +46,7 @@ const std::vector<ScenarioEntitiy>& getScenarioList() { return scenarioList; }
 
 std::optional<CutList> getCutListForSave(std::string_view endScenarioId) {
     if (scenarioList.empty()) {
-        LogUtils::error("the scenario list is empty: no scenario to play after \"" + std::string(endScenarioId) + "\"");
+        LogUtils::error("the scenario list is empty: no scenario to play after \"{}\"", endScenarioId);
         return std::nullopt;
     }
     std::size_t i = 0;
@@ -57,8 +57,8 @@ std::optional<CutList> getCutListForSave(std::string_view endScenarioId) {
     CutList list = loadCutListFile(
         ScenarioLayout::scenarioCutList(PrefUtils::loadDay(), PrefUtils::loadRound(), currentScenario->cutId), &found);
     if (!found) {
-        LogUtils::error("the cut list \"" + currentScenario->cutId + "\" of scenario \"" + currentScenario->scenarioId +
-                        "\" cannot be read");
+        LogUtils::error("the cut list \"{}\" of scenario \"{}\" cannot be read", currentScenario->cutId,
+                        currentScenario->scenarioId);
         return std::nullopt;
     }
     return list;

@@ -88,7 +88,7 @@ void LogSceneController::createLog() {
         GameObject* row = instantiate(world(), storyLogTemplate, parent);
         StoryLogObject* log = row ? row->getComponent<StoryLogObject>() : nullptr;
         if (!log) {
-            LogUtils::error("LogSceneController: the row template " + storyLogTemplate + " has no StoryLogObject");
+            LogUtils::error("LogSceneController: the row template {} has no StoryLogObject", storyLogTemplate);
             if (row) world().destroy(row);
             continue;
         }

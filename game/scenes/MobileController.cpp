@@ -149,7 +149,7 @@ void MobileController::showContentsList() {
         GameObject* row = instantiate(world(), memoryItemTemplate, parent);
         MemoryItem* item = row ? row->getComponent<MemoryItem>() : nullptr;
         if (!item) {
-            LogUtils::error("MobileController: the row template " + memoryItemTemplate + " has no MemoryItem");
+            LogUtils::error("MobileController: the row template {} has no MemoryItem", memoryItemTemplate);
             if (row) world().destroy(row);
             continue;
         }

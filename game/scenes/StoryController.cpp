@@ -57,7 +57,7 @@ void StoryController::reflect(Reflector& r) {
 std::vector<FileContentEntity> StoryController::loadWikiFile(const std::string& file) {
     const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario();
     if (!scenario) {
-        LogUtils::warning("StoryController: no current scenario, so no dream rows for " + file);
+        LogUtils::warning("StoryController: no current scenario, so no dream rows for {}", file);
         return {};
     }
     std::vector<FileContentEntity> rows = FileContentEntity::loadMemoryTable(file);
@@ -209,8 +209,8 @@ void StoryController::fireEvent(const std::string& eventId) {
         int day = 0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), day);
         if (error != std::errc() || end != number.data() + number.size()) {
-            LogUtils::error("StoryController: " + topicId + ": event \"" + eventId +
-                            "\" expected a whole day number after the colon");
+            LogUtils::error("StoryController: {}: event \"{}\" expected a whole day number after the colon", topicId,
+                            eventId);
             return;
         }
         GameManager::moveDayWithStory(day);

@@ -83,7 +83,7 @@ std::optional<std::string> EmbeddedObjectStore::ensureOpen() {
     // A missing or broken table leaves the topics as they were; saving still works.
     std::optional<std::string> text = seedSource_ ? seedSource_() : std::nullopt;
     if (!text)
-        Log::error("embedded store: " + seedName_ + " could not be read; the topics stay as they were");
+        Log::error("embedded store: {} could not be read; the topics stay as they were", seedName_);
     else if (auto problem = seed(*text))
         Log::error(*problem);
     seedSource_ = nullptr;

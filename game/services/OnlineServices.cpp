@@ -38,7 +38,7 @@ std::unique_ptr<ObjectStore> OnlineServices::makeStore() {
     if (!settings_) settings_ = ServiceSettings::load(platform.environment(), *FileSystem::disk());
     if (settings_->backend == BackendKind::Rest) {
         if (auto problem = settings_->rest.problem())
-            LogUtils::error("online services: the REST backend cannot be used: " + *problem);
+            LogUtils::error("online services: the REST backend cannot be used: {}", *problem);
         return std::make_unique<RestObjectStore>(settings_->rest, mainThreadPost());
     }
     std::filesystem::path database =

@@ -43,7 +43,7 @@ void postUserRecord() {
     services->store().save(std::move(record), [token = std::move(token)](const SaveOutcome& outcome) {
         if (outcome.error) {
             // The stored id stays: the next upload updates the same object, or creates the first.
-            LogUtils::error("send error: " + redactSecrets(*outcome.error, {token}));
+            LogUtils::error("send error: {}", redactSecrets(*outcome.error, {token}));
             return;
         }
         LogUtils::info("send success");

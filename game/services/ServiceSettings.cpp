@@ -83,7 +83,7 @@ ServiceSettings ServiceSettings::load(const Environment& env, const FileSystem& 
     std::optional<std::string> text;
     if (!path.empty() && files.isFile(path)) {
         text = files.read(path);
-        if (!text) LogUtils::error("services settings: cannot read " + path.string());
+        if (!text) LogUtils::error("services settings: cannot read {}", path.string());
     }
     return parse(text.value_or(""), path.string(), env);
 }
@@ -102,16 +102,16 @@ ServiceSettings ServiceSettings::parse(std::string_view text, std::string_view s
         std::string where = std::string(source) + ":" + std::to_string(lineNumber) + ":" + std::to_string(indent + 1);
         size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            LogUtils::error(where + ": expected \"name = value\"");
+            LogUtils::error("{}: expected \"name = value\"", where);
             continue;
         }
         if (auto problem = apply(settings, trim(line.substr(0, eq)), trim(line.substr(eq + 1))))
-            LogUtils::error(where + ": " + *problem);
+            LogUtils::error("{}: {}", where, *problem);
     }
     for (std::string_view name : kNames) {
         if (auto value = env.get(envName(name)); value && !value->empty()) {
             if (auto problem = apply(settings, name, trim(*value)))
-                LogUtils::error("services settings: " + envName(name) + ": " + *problem);
+                LogUtils::error("services settings: {}: {}", envName(name), *problem);
         }
     }
     return settings;

@@ -18,7 +18,7 @@ public:
         World* world = World::current();
         T* found = world ? world->findObjectOfType<T>() : nullptr;
         if (!found) {
-            Log::error(std::string(T::kTypeName) + "is nothing");
+            Log::error("{}is nothing", T::kTypeName);
             return nullptr;
         }
         cache() = found;

@@ -78,10 +78,10 @@ void addPositionX(GameObject* go, float x) {
 namespace corvane::TobelUtils {
 
 std::vector<std::vector<std::string>> loadCsvList(const std::string& path) {
-    LogUtils::info("loadCsvList=" + path);
+    LogUtils::info("loadCsvList={}", path);
     std::optional<std::string> text = Resources::instance().loadText(path);
     if (!text) {
-        LogUtils::error("loadCsvList: no text resource \"" + path + "\"");
+        LogUtils::error("loadCsvList: no text resource \"{}\"", path);
         return {};
     }
     if (text->empty()) return {};

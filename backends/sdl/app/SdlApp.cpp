@@ -79,7 +79,7 @@ void SdlApp::provideScreenCapture(ScreenCapture& capture) {
 void SdlApp::provideClipboard(Clipboard& clipboard) {
     clipboard.setWriter([](const std::string& text) {
         if (SDL_SetClipboardText(text.c_str()) == 0) return true;
-        Log::warning(std::string("clipboard: ") + SDL_GetError());
+        Log::warning("clipboard: {}", SDL_GetError());
         return false;
     });
 }

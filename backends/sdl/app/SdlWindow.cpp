@@ -15,7 +15,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(std::string("video cannot start: ") + SDL_GetError());
+        Log::error("video cannot start: {}", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -38,16 +38,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                                   options.size.y, flags);
     if (!w->window_) {
-        Log::error(std::string("window cannot open: ") + SDL_GetError());
+        Log::error("window cannot open: {}", SDL_GetError());
         return nullptr;
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        Log::error(std::string("OpenGL 3.3 core context cannot be created: ") + SDL_GetError());
+        Log::error("OpenGL 3.3 core context cannot be created: {}", SDL_GetError());
         return nullptr;
     }
     if (epoxy_gl_version() < 33) {
-        Log::error("OpenGL " + std::to_string(epoxy_gl_version()) + " is too old; 3.3 is needed");
+        Log::error("OpenGL {} is too old; 3.3 is needed", epoxy_gl_version());
         return nullptr;
     }
     bool vsync = !w->offscreen_ && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
@@ -57,8 +57,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(w->window_);
-    Log::info(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Log::info("video: {}, {}", SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return w;
 }
 
@@ -98,7 +97,7 @@ bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_W
 void SdlWindow::setFullscreen(bool on) {
     if (offscreen_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::warning(std::string("fullscreen cannot be switched: ") + SDL_GetError());
+        Log::warning("fullscreen cannot be switched: {}", SDL_GetError());
 }
 
 void SdlWindow::present() { SDL_GL_SwapWindow(window_); }

@@ -44,7 +44,7 @@ public:
         device_.setMixing(true);
         Mix_Volume(id_, mixerVolume(volume));
         if (Mix_PlayChannel(id_, mixerClip->chunk(), loop ? -1 : 0) < 0)
-            Log::error("audio: cannot play " + clip->name() + ": " + Mix_GetError());
+            Log::error("audio: cannot play {}: {}", clip->name(), Mix_GetError());
     }
     void stop() override {
         if (liveness_->open) Mix_HaltChannel(id_);
@@ -64,14 +64,13 @@ private:
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(const Resources& resources, const MixerOptions& options) {
     if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::error(std::string("audio: no audio output: ") + SDL_GetError());
+        Log::error("audio: no audio output: {}", SDL_GetError());
         return nullptr;
     }
     // Ogg Vorbis decoding is loaded on demand; without it only WAV clips play.
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-        Log::warning(std::string("audio: no Ogg Vorbis decoder: ") + Mix_GetError());
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::warning("audio: no Ogg Vorbis decoder: {}", Mix_GetError());
     if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSamples) != 0) {
-        Log::error(std::string("audio: cannot open the audio output: ") + Mix_GetError());
+        Log::error("audio: cannot open the audio output: {}", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -105,7 +104,7 @@ std::shared_ptr<const AudioClip> MixerAudioDevice::loadClip(std::string_view pat
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        Log::error("audio: " + file->string() + ": cannot decode: " + Mix_GetError() + "; not loaded");
+        Log::error("audio: {}: cannot decode: {}; not loaded", file->string(), Mix_GetError());
         return nullptr;
     }
     const double bytesPerSecond = double(frequency_) * outputChannels_ * bytesPerSample_;

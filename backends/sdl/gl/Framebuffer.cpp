@@ -16,9 +16,7 @@ Framebuffer::Framebuffer(int width, int height) : color_(width, height, nullptr)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     complete_ = status == GL_FRAMEBUFFER_COMPLETE;
-    if (!complete_)
-        Log::error("offscreen framebuffer " + std::to_string(width) + "x" + std::to_string(height) +
-                   " is incomplete (status " + std::to_string(status) + ")");
+    if (!complete_) Log::error("offscreen framebuffer {}x{} is incomplete (status {})", width, height, status);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -32,9 +32,8 @@ GLuint compile(std::string_view name, GLenum stage, std::string_view source) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        Log::error(std::string("shader ") + std::string(name) +
-                   (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                   " does not compile: " + infoLog(shader, false));
+        Log::error("shader {}{} does not compile: {}", name, stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)",
+                   infoLog(shader, false));
         glDeleteShader(shader);
         return 0;
     }
@@ -55,7 +54,7 @@ ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSourc
         GLint ok = 0;
         glGetProgramiv(id_, GL_LINK_STATUS, &ok);
         if (!ok) {
-            Log::error("shader " + name_ + " does not link: " + infoLog(id_, true));
+            Log::error("shader {} does not link: {}", name_, infoLog(id_, true));
             glDeleteProgram(id_);
             id_ = 0;
         }

@@ -33,13 +33,13 @@ std::optional<Image> decodeImage(std::string_view bytes, std::string_view label,
     SDL_Surface* decoded = looksLikeSvg(bytes) ? loadSvg(source, bytes, svgScale) : IMG_Load_RW(source, 0);
     SDL_RWclose(source);
     if (!decoded) {
-        Log::error("image " + std::string(label) + " cannot be decoded: " + IMG_GetError());
+        Log::error("image {} cannot be decoded: {}", label, IMG_GetError());
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) {
-        Log::error("image " + std::string(label) + " cannot be converted to RGBA: " + SDL_GetError());
+        Log::error("image {} cannot be converted to RGBA: {}", label, SDL_GetError());
         return std::nullopt;
     }
     Image image;
@@ -58,7 +58,7 @@ std::optional<Image> decodeImage(std::string_view bytes, std::string_view label,
 std::optional<Image> loadImageFile(const std::filesystem::path& file) {
     auto bytes = FileSystem::disk()->read(file);
     if (!bytes) {
-        Log::error("image " + file.string() + " cannot be read");
+        Log::error("image {} cannot be read", file.string());
         return std::nullopt;
     }
     return decodeImage(*bytes, file.string());
@@ -67,7 +67,7 @@ std::optional<Image> loadImageFile(const std::filesystem::path& file) {
 bool savePng(const Image& image, const std::filesystem::path& file) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log::error("screenshot " + file.string() + ": no surface: " + SDL_GetError());
+        Log::error("screenshot {}: no surface: {}", file.string(), SDL_GetError());
         return false;
     }
     SDL_LockSurface(surface);
@@ -76,7 +76,7 @@ bool savePng(const Image& image, const std::filesystem::path& file) {
                     image.pixel(0, image.height - 1 - y), static_cast<size_t>(image.width) * 4);
     SDL_UnlockSurface(surface);
     bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) Log::error("PNG " + file.string() + " cannot be written: " + IMG_GetError());
+    if (!ok) Log::error("PNG {} cannot be written: {}", file.string(), IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -36,7 +36,7 @@ TextureLibrary::ByPath<TextureLibrary::Entry>::iterator TextureLibrary::load(
             size = glm::vec2(declared ? *declared : glm::ivec2(image->width, image->height));
         }
     }
-    if (!texture) Log::warning("image " + std::string(path) + " is not shown");
+    if (!texture) Log::warning("image {} is not shown", path);
     sizes_.insert_or_assign(std::string(path), size);
     return textures_.insert_or_assign(std::string(path), Entry{std::move(texture), frame_}).first;
 }

@@ -176,7 +176,7 @@ std::optional<Image> GlRenderer::readFrame() const {
 bool GlRenderer::capture(const std::filesystem::path& pngFile) {
     auto image = readFrame();
     if (!image) {
-        Log::error("screenshot " + pngFile.string() + ": nothing has been drawn yet");
+        Log::error("screenshot {}: nothing has been drawn yet", pngFile.string());
         return false;
     }
     return savePng(*image, pngFile);

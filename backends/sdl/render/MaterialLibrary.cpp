@@ -19,7 +19,7 @@ MaterialLook MaterialLibrary::load(std::string_view name) const {
     MaterialLook look;
     auto text = resources_.loadText(name);
     if (!text) {
-        Log::warning("material " + std::string(name) + " is missing; drawn with the default look");
+        Log::warning("material {} is missing; drawn with the default look", name);
         return look;
     }
     std::string error;
@@ -33,14 +33,14 @@ MaterialLook MaterialLibrary::load(std::string_view name) const {
         if (s->isNumber())
             look.saturation = std::clamp(static_cast<float>(s->asDouble()), 0.f, 1.f);
         else
-            Log::error(doc->where(*s) + ": expected a number from 0 to 1");
+            Log::error("{}: expected a number from 0 to 1", doc->where(*s));
     }
     if (const JsonValue* c = root.find("color")) {
         auto parsed = c->isString() ? Color::parseHex(c->asString()) : std::nullopt;
         if (parsed)
             look.color = *parsed;
         else
-            Log::error(doc->where(*c) + ": expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            Log::error("{}: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"", doc->where(*c));
     }
     return look;
 }

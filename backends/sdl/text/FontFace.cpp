@@ -23,7 +23,7 @@ char32_t alphabetReference(char32_t c) {
 bool ensureTtf() {
     if (TTF_WasInit() > 0) return true;
     if (TTF_Init() == 0) return true;
-    Log::error(std::string("font rasteriser cannot start: ") + TTF_GetError());
+    Log::error("font rasteriser cannot start: {}", TTF_GetError());
     return false;
 }
 
@@ -36,7 +36,7 @@ std::unique_ptr<FontFace> FontFace::open(const std::vector<std::filesystem::path
     for (size_t i = 0; i < files.size(); ++i) {
         TTF_Font* font = TTF_OpenFont(files[i].string().c_str(), pixelSize);
         if (!font) {
-            Log::error("font " + files[i].string() + " cannot be opened: " + TTF_GetError());
+            Log::error("font {} cannot be opened: {}", files[i].string(), TTF_GetError());
             if (i == 0) return nullptr;  // fallbacks only fill gaps; they never stand in for the font
             continue;
         }

@@ -37,7 +37,7 @@ const std::vector<std::filesystem::path>* FontLibrary::filesFor(std::string_view
             for (const auto& f : *fallbacks_)
                 if (f != *primary) files.push_back(f);
         } else {
-            Log::warning("font " + std::string(name) + " is not available; its texts show nothing");
+            Log::warning("font {} is not available; its texts show nothing", name);
         }
         it = files_.emplace(std::string(name), std::move(files)).first;
     }
@@ -54,7 +54,7 @@ const FontLibrary::Sized& FontLibrary::sized(std::string_view name, int pixelSiz
         if (made.face) {
             made.metrics = std::make_shared<FaceMetrics>(made.face);
         } else {
-            Log::warning("font " + std::string(name) + " cannot be opened; its texts show nothing");
+            Log::warning("font {} cannot be opened; its texts show nothing", name);
             files_[std::string(name)].clear();  // no retry at every size
         }
     }

@@ -31,26 +31,26 @@ ShareReceipt DesktopShare::share(const ShareRequest& request) {
         std::ofstream out(*textFile, std::ios::binary);
         out << text;
         if (!out) {
-            Log::error("share: cannot write " + textFile->string());
+            Log::error("share: cannot write {}", textFile->string());
             return receipt;
         }
     }
-    Log::info("share: text written to " + textFile->string());
+    Log::info("share: text written to {}", textFile->string());
     receipt.savedText = *textFile;
 
     if (!request.image) return receipt;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*request.image, ec)) {
-        Log::warning("share: image " + request.image->string() + " does not exist; shared the text only");
+        Log::warning("share: image {} does not exist; shared the text only", request.image->string());
         return receipt;
     }
     std::filesystem::path imageFile = folder_.root() / (stem + request.image->extension().string());
     std::filesystem::copy_file(*request.image, imageFile, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
-        Log::error("share: cannot copy " + request.image->string() + " to " + imageFile.string() + ": " + ec.message());
+        Log::error("share: cannot copy {} to {}: {}", request.image->string(), imageFile.string(), ec.message());
         return receipt;
     }
-    Log::info("share: image written to " + imageFile.string());
+    Log::info("share: image written to {}", imageFile.string());
     receipt.savedImage = imageFile;
     return receipt;
 }

@@ -21,11 +21,11 @@ bool DesktopUrlOpener::launch(std::string_view url) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        Log::error("open URL: cannot start " + program_ + ": " + std::strerror(rc));
+        Log::error("open URL: cannot start {}: {}", program_, std::strerror(rc));
         return false;
     }
     running_.push_back(pid);
-    Log::info("open URL: " + address);
+    Log::info("open URL: {}", address);
     return true;
 }
 
