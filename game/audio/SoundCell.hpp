@@ -2,24 +2,12 @@
 #pragma once
 
 #include "engine/core/ComponentRegistry.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/Text.hpp"
+#include "game/util/TitleRowCell.hpp"
 
 namespace corvane {
 
-class SoundCell : public Component {
+class SoundCell : public TitleRowCell {
     CORVANE_COMPONENT(SoundCell)
-public:
-    Ref<Text> textTitle;
-    Ref<Button> btnSelect;
-
-    void reflect(Reflector& r) override;
-
-    // Red title when selected, white otherwise.
-    void selected(bool isSelected);
-
-protected:
-    void awake() override;
 };
 
 }  // namespace corvane

@@ -2,24 +2,12 @@
 #pragma once
 
 #include "engine/core/ComponentRegistry.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/Text.hpp"
+#include "game/util/TitleRowCell.hpp"
 
 namespace corvane {
 
-class LangCell : public Component {
+class LangCell : public TitleRowCell {
     CORVANE_COMPONENT(LangCell)
-public:
-    Ref<Text> textTitle;
-    Ref<Button> btnSelect;
-
-    void reflect(Reflector& r) override;
-
-    // Red title when selected, white otherwise.
-    void selected(bool isSelected);
-
-protected:
-    void awake() override;
 };
 
 }  // namespace corvane

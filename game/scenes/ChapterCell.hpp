@@ -2,23 +2,12 @@
 #pragma once
 
 #include "engine/core/ComponentRegistry.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/Text.hpp"
+#include "game/util/TitleRowCell.hpp"
 
 namespace corvane {
 
-class ChapterCell : public Component {
+class ChapterCell : public TitleRowCell {
     CORVANE_COMPONENT(ChapterCell)
-public:
-    Ref<Text> textTitle;
-    Ref<Button> btnSelect;
-
-    void reflect(Reflector& r) override;
-
-    void selected(bool isSelected);
-
-protected:
-    void awake() override;
 };
 
 }  // namespace corvane
