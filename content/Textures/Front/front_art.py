@@ -901,10 +901,147 @@ def d_beheaded(svg, rnd):
     svg.ellipse(DW * 0.815, DH * 0.81, 4, 3, "#d8d0c4", opacity=0.6)
 
 
+def tea_dish_on(s, x, y, w, colour):
+    s.ellipse(x, y, w, w * 0.3, colour)
+    s.ellipse(x, y, w * 0.62, w * 0.18, "none", stroke=shade(colour, 0.7), sw=2)
+
+
+def d_mould(svg, rnd):
+    atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.4, 260, "#8a9a5a", 0.2))
+
+    def green_dish(s, r, x, y, w, h):
+        canvas_grey(s, r, x, y, w, h)
+        painted_girl(s, r, x + w / 2, y + h * 0.18, w * 0.5, ("#b0aaa0", "#2a2624", "#5a5a60", "#1a1a20"))
+        tea_dish_on(s, x + w * 0.22, y + h * 0.8, w * 0.14, "#3a8a4a")
+
+    small_easel(svg, rnd, DW * 0.58, DH * 0.08, 210, 250, green_dish)
+    seated_back(svg, DW * 0.3, DH * 0.52, 160, colour="#3a4a2a")
+    for _ in range(60):
+        x, y = rnd.uniform(DW * 0.18, DW * 0.42), rnd.uniform(DH * 0.45, DH * 0.95)
+        glow(svg, x, y, rnd.uniform(8, 26), rnd.choice(["#6a7a3a", "#9aa870", "#3a4a22"]), 0.6)
+
+
+def d_frozen(svg, rnd):
+    atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.4, 280, "#a8c8e8", 0.28))
+
+    def blue_dish(s, r, x, y, w, h):
+        canvas_grey(s, r, x, y, w, h)
+        painted_girl(s, r, x + w / 2, y + h * 0.18, w * 0.5, ("#b0aaa0", "#2a2624", "#5a5a60", "#1a1a20"))
+        tea_dish_on(s, x + w * 0.22, y + h * 0.8, w * 0.14, "#2850c8")
+
+    small_easel(svg, rnd, DW * 0.58, DH * 0.08, 210, 250, blue_dish)
+    # frost on the frame and nowhere else
+    for k in range(40):
+        t = k / 40
+        x = DW * 0.58 - 113 + t * 226
+        svg.path(f"M{x:.0f},{DH * 0.08 - 8:.0f} l{rnd.uniform(-8, 8):.0f},{rnd.uniform(6, 18):.0f}", stroke="#e8f4ff", sw=2, opacity=0.8)
+    seated_back(svg, DW * 0.3, DH * 0.52, 160, colour="#8aa0b8")
+
+
+def d_sewn(svg, rnd):
+    atelier_corner(svg, rnd, light=(DW * 0.45, DH * 0.35, 260, "#b08050", 0.22))
+    # the face close: closed eyes, stitched
+    cx, cy = DW * 0.5, DH * 0.48
+    svg.ellipse(cx, cy, 150, 180, "#c8b8a8")
+    svg.ellipse(cx, cy + 20, 150, 180, "#000000", opacity=0.15)
+    for ex in (cx - 60, cx + 60):
+        svg.path(f"M{ex - 40:.0f},{cy - 20:.0f} Q{ex:.0f},{cy:.0f} {ex + 40:.0f},{cy - 20:.0f}", stroke="#3a2a22", sw=4)
+        for k in range(5):
+            x = ex - 32 + k * 16
+            svg.path(f"M{x:.0f},{cy - 34:.0f} L{x + 4:.0f},{cy + 2:.0f}", stroke="#0a0606", sw=3)
+    svg.path(f"M{cx - 30:.0f},{cy + 90:.0f} Q{cx:.0f},{cy + 98:.0f} {cx + 30:.0f},{cy + 90:.0f}", stroke="#6a3a30", sw=4)
+    svg.path(f"M{cx + 160:.0f},{cy - 120:.0f} Q{cx + 220:.0f},{cy:.0f} {cx + 260:.0f},{cy + 160:.0f}", stroke="#0a0606", sw=2)
+
+
+def d_buried(svg, rnd):
+    atelier_corner(svg, rnd, horizon=0.5, light=(DW * 0.5, DH * 0.3, 300, "#c89050", 0.2))
+    colours = ["#6a1a3a", "#b8a040", "#5a3a6a", "#a82418", "#7a8a3a", "#c8b050"]
+    for k in range(260):
+        t = rnd.random()
+        x = DW * 0.5 + (rnd.random() - 0.5) * DW * 1.1 * (1 - t * 0.7)
+        y = DH - t * DH * 0.7
+        r = rnd.uniform(12, 26)
+        svg.ellipse(x, y, r, r * rnd.uniform(0.85, 1.15), rnd.choice(colours))
+        svg.ellipse(x - r * 0.3, y - r * 0.3, r * 0.25, r * 0.2, "#ffffff", opacity=0.25)
+    # one hand out of the heap
+    svg.path(f"M{DW * 0.62:.0f},{DH * 0.62:.0f} l8,-40 l6,0 l4,30 l6,-26 l6,2 l-2,40 Z", fill="#c8b8a8")
+
+
+def d_wax(svg, rnd):
+    ground(svg, rnd, DW, DH, "#2a1e16", count=160)
+    # the dining table's edge and the bowl; a pear with one bite gone
+    svg.rect(0, DH * 0.58, DW, DH * 0.42, svg.linear([(0, "#4a3222", 1), (1, "#1a100a", 1)], user=(0, DH * 0.58, 0, DH)))
+    svg.ellipse(DW * 0.5, DH * 0.6, 200, 40, "#c8d8dc", opacity=0.4)
+    for cx in (DW * 0.38, DW * 0.5, DW * 0.62):
+        svg.ellipse(cx, DH * 0.52, 40, 46, "#d8d0b0")
+    svg.ellipse(DW * 0.72, DH * 0.75, 38, 50, "#d8c880", rot=20)
+    svg.ellipse(DW * 0.74, DH * 0.69, 16, 18, "#2a1e16")
+    svg.ellipse(DW * 0.74, DH * 0.69, 10, 12, "#f0e8d0")
+    figure_lying(svg, DW * 0.3, DH * 0.86, 220)
+
+
+def d_too_soon(svg, rnd):
+    atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.4, 280, "#a8c8e8", 0.25))
+
+    def empty_dish(s, r, x, y, w, h):
+        canvas_grey(s, r, x, y, w, h)
+        painted_girl(s, r, x + w / 2, y + h * 0.18, w * 0.5, ("#b0aaa0", "#2a2624", "#5a5a60", "#1a1a20"))
+        tea_dish_on(s, x + w * 0.5, y + h * 0.82, w * 0.3, "#d8d4cc")
+
+    small_easel(svg, rnd, DW * 0.6, DH * 0.08, 210, 250, empty_dish)
+    # kneeling, a cup held up in both hands
+    svg.ellipse(DW * 0.3, DH * 0.8, 70, 42, "#8aa0b8")
+    svg.path(f"M{DW * 0.3:.0f},{DH * 0.75:.0f} L{DW * 0.34:.0f},{DH * 0.5:.0f}", stroke="#8aa0b8", sw=30)
+    svg.ellipse(DW * 0.34, DH * 0.44, 24, 28, "#8aa0b8")
+    svg.path(f"M{DW * 0.36:.0f},{DH * 0.56:.0f} L{DW * 0.44:.0f},{DH * 0.46:.0f}", stroke="#8aa0b8", sw=10)
+    svg.rect(DW * 0.43, DH * 0.4, 26, 22, "#f4f2ee")
+    svg.path(f"M{DW * 0.445:.0f},{DH * 0.38:.0f} q-4,-10 0,-18", stroke="#e8e4dc", sw=2, opacity=0.6)
+
+
+def d_too_late(svg, rnd):
+    atelier_corner(svg, rnd, horizon=0.45, light=(DW * 0.5, DH * 0.7, 300, "#b08050", 0.2))
+    figure_lying(svg, DW * 0.45, DH * 0.74, 300)
+    for _ in range(140):
+        x, y = DW * 0.2 + rnd.random() * DW * 0.5, DH * 0.7 + rnd.random() * DH * 0.2
+        svg.ellipse(x, y, rnd.uniform(2, 6), rnd.uniform(2, 5), rnd.choice(["#e8c890", "#fff4e8", "#5a2e1a"]), opacity=0.8)
+
+
+def d_steeped(svg, rnd):
+    atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.5, 240, "#7a8a5a", 0.22))
+    seated_back(svg, DW * 0.45, DH * 0.45, 180, colour="#4a5238")
+    svg.rect(DW * 0.6, DH * 0.56, 34, 28, "#1a1410")
+    svg.ellipse(DW * 0.6 + 17, DH * 0.56, 17, 5, "#0a0806")
+    for _ in range(90):
+        x, y = rnd.uniform(DW * 0.3, DW * 0.7), rnd.uniform(DH * 0.3, DH * 0.95)
+        glow(svg, x, y, rnd.uniform(6, 20), rnd.choice(["#8a927a", "#b8bca8", "#4a5238"]), 0.55)
+
+
+def d_alone(svg, rnd):
+    atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.4, 260, "#c89050", 0.2))
+
+    def empty_table(s, r, x, y, w, h):
+        canvas_grey(s, r, x, y, w, h)
+        painted_girl(s, r, x + w / 2, y + h * 0.18, w * 0.5, ("#b0aaa0", "#2a2624", "#5a5a60", "#1a1a20"))
+        tea_dish_on(s, x + w * 0.5, y + h * 0.82, w * 0.3, "#d8d4cc")
+        tea_dish_on(s, x + w * 0.85, y + h * 0.84, w * 0.1, "#d8d4cc")
+
+    small_easel(svg, rnd, DW * 0.6, DH * 0.08, 210, 250, empty_table)
+    # standing, a full cup in one hand
+    svg.path(f"M{DW * 0.26:.0f},{DH * 0.95:.0f} L{DW * 0.28:.0f},{DH * 0.45:.0f} Q{DW * 0.31:.0f},{DH * 0.36:.0f} "
+             f"{DW * 0.34:.0f},{DH * 0.45:.0f} L{DW * 0.36:.0f},{DH * 0.95:.0f} Z", fill="#0c0a0a")
+    svg.ellipse(DW * 0.31, DH * 0.3, 20, 24, "#0c0a0a")
+    svg.path(f"M{DW * 0.35:.0f},{DH * 0.5:.0f} L{DW * 0.4:.0f},{DH * 0.62:.0f}", stroke="#0c0a0a", sw=10)
+    svg.rect(DW * 0.39, DH * 0.62, 22, 18, "#e8e4dc")
+    svg.ellipse(DW * 0.39 + 11, DH * 0.62, 11, 3, "#6a3a1a")
+
+
+
 DEAD_ENDS = {
     "dead_common": d_common, "dead_eyes": d_eyes, "dead_peeled": d_peeled, "dead_rolled": d_rolled,
     "dead_spent": d_spent, "dead_long_neck": d_long_neck, "dead_stabbed": d_stabbed, "dead_minced": d_minced,
     "dead_beheaded": d_beheaded,
+    "dead_mould": d_mould, "dead_frozen": d_frozen, "dead_sewn": d_sewn, "dead_buried": d_buried, "dead_wax": d_wax,
+    "dead_too_soon": d_too_soon, "dead_too_late": d_too_late, "dead_steeped": d_steeped, "dead_alone": d_alone,
 }
 
 
