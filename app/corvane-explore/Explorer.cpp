@@ -22,6 +22,7 @@
 #include "game/core/DeadEntity.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/main/ScenarioDirector.hpp"
 
 namespace corvane::explore {
 namespace {
@@ -114,6 +115,26 @@ void classifyEnd(const World& world, ProbeResult& r) {
                     std::to_string(PrefUtils::loadRound()) + ")";
 }
 
+// Watches the picture frame by frame until one of its flags takes a new value: the driver's line
+// that waits for it, or none when the turn ended first or nothing changed within the limit.
+std::optional<std::string> watchForFlagChange(script::GameScriptHost& host, double limitSeconds) {
+    const auto* picture = ScenarioDirector::GetCurrentPictureInfo();
+    if (!picture) return std::nullopt;
+    const auto before = picture->flagTable;
+    const int limit = static_cast<int>(std::lround(limitSeconds / host.frameDuration()));
+    for (int f = 0; f < limit && GameManager::drawingState == GameManager::DrawingState::Watching; ++f) {
+        host.stepFrame();
+        picture = ScenarioDirector::GetCurrentPictureInfo();
+        if (!picture || GameManager::drawingState != GameManager::DrawingState::Watching) return std::nullopt;
+        for (const auto& [name, value] : picture->flagTable) {
+            const auto was = before.find(name);
+            if (was == before.end() || was->second != value)
+                return "until flag " + name + (value.empty() ? "" : " " + value) + " " + seconds(limitSeconds) + "\n";
+        }
+    }
+    return std::nullopt;
+}
+
 ProbeResult probe(World& world, script::GameScriptHost& host, const Choice& choice, const ExploreLimits& limits) {
     PlayRecorder recorder;
     ProbeResult r;
@@ -128,8 +149,17 @@ ProbeResult probe(World& world, script::GameScriptHost& host, const Choice& choi
                        choice.brushPath + "\n";
             break;
         case Choice::Kind::Watch: r.script = "until drawing Reaction " + seconds(limits.watchSeconds) + "\n"; break;
+        case Choice::Kind::WatchChange: {
+            const std::optional<std::string> line = watchForFlagChange(host, limits.watchSeconds);
+            if (!line) {
+                r.nothingHappened = true;
+                return r;
+            }
+            r.script = *line;
+            break;
+        }
     }
-    r.error = runLines(host, r.script);
+    if (choice.kind != Choice::Kind::WatchChange) r.error = runLines(host, r.script);
     if (choice.kind == Choice::Kind::Watch && !r.error.empty()) {
         r.error.clear();
         r.nothingHappened = true;

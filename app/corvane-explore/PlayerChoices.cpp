@@ -162,6 +162,10 @@ std::vector<Choice> choicesOf(World& world, Waiting waiting) {
             watch.kind = Choice::Kind::Watch;
             watch.label = "watch without drawing";
             out.push_back(watch);
+            Choice awhile;
+            awhile.kind = Choice::Kind::WatchChange;
+            awhile.label = "watch until the picture changes";
+            out.push_back(awhile);
             break;
         }
         case Waiting::Roulette: {

@@ -26,7 +26,9 @@ const char* waitingName(Waiting w);
 Waiting waitingFor(const World& world);
 
 struct Choice {
-    enum class Kind { Script, WheelStop, Watch };
+    // Watch: until the world ends the turn itself; WatchChange: until a flag of the picture changes
+    // (a world that keeps time publishes it so), then choose again.
+    enum class Kind { Script, WheelStop, Watch, WatchChange };
     Kind kind = Kind::Script;
     std::string label;      // for the report, "tap dining_apple"
     std::string script;     // the driver's lines, for Kind::Script

@@ -269,4 +269,17 @@ TEST_F(GameScriptDragTest, DragNamesWhatItCannotFind) {
     EXPECT_EQ(GameManager::drawingState, GameManager::DrawingState::Watching);
 }
 
+TEST_F(GameScriptDragTest, FlagReadsThePictureBattleInPlay) {
+    EXPECT_FALSE(holds("flag", {"cup"})) << "no battle, no flags";
+    startMainScene();
+    openDrawing();
+    auto* picture = ScenarioDirector::GetCurrentPictureInfo();
+    ASSERT_NE(picture, nullptr);
+    picture->flagTable["cup"] = "just";
+    EXPECT_TRUE(holds("flag", {"cup", "just"}));
+    EXPECT_FALSE(holds("flag", {"cup", "late"}));
+    EXPECT_FALSE(holds("flag", {"cup"}));
+    EXPECT_TRUE(holds("flag", {"never_set"})) << "a flag not set reads as empty, as the reactions read it";
+}
+
 }  // namespace corvane::script

@@ -1,4 +1,4 @@
-// The shipped story of the opening and day 1, read with the game's own loaders in every offered
+// The shipped story, read with the game's own loaders in every offered
 // language. Starting from the index, every table a scenario can reach is loaded and every name in
 // it is followed: cut lists, room events, branches, drawings, reactions, dead ends, items, music,
 // sounds and pictures. The four languages must tell the same story step for step, and every shown
@@ -42,8 +42,8 @@ using LangUtils::LANGUAGE;
 
 const fs::path kContent = fs::path(CORVANE_SOURCE_DIR) / "content";
 
-// The handlers the opening and day 1 may name, with the parameter counts they are registered
-// under: the shared catalogue, the opening and day-1 set-ups and the day-1 world's handlers.
+// The handlers the story may name, with the parameter counts they are registered under: the
+// shared catalogue, the opening's and each day's set-ups and each day's world handlers.
 const std::map<std::string, std::set<int>>& knownEvents() {
     static const std::map<std::string, std::set<int>> events = [] {
         std::map<std::string, std::set<int>> m;
@@ -78,7 +78,13 @@ const std::map<std::string, std::set<int>>& knownEvents() {
               "girlWorld01_appleCatch", "girlWorld01_restBreak", "girlWorld01_knifeHandMode", "girlWorld01_appleCut",
               "girlWorld01_zoomAppleCut", "girlWorld01_kawamuki", "girlWorld01_eyeDrop", "girlWorld01_appleRolling",
               "girlWorld01_playerRolling", "girlWorld01_KnifeHead", "girlWorld01_longNeck", "girlWorld01_knifeAttack",
-              "girlWorld01_knifeMijin", "girlWorld01_closeDoor"})
+              "girlWorld01_knifeMijin", "girlWorld01_closeDoor",
+              // the day-2 set-ups and world
+              "initDay02", "initDay02_menu", "initDay02_result", "initDay02_result_r02",
+              "girlWorld02_backFromGuestRoom", "girlWorld02_backFromGuestRoom2", "girlWorld02_backFromGuestRoom_r02",
+              "girlWorld02_kabi", "girlWorld02_dishSafe", "girlWorld02_dishBarance", "girlWorld02_breakDish",
+              "girlWorld02_breakDish2", "girlWorld02_breakCake", "girlWorld02_throwCake", "girlWorld02_appleCrash",
+              "girlWorld02_sewing", "girlWorld02_crashdown", "girlWorld02_coldBreak"})
             m[id].insert(0);
         for (const char* id : {"moveCameraInit",
                                "cameraMoveZ",
@@ -108,9 +114,11 @@ const std::map<std::string, std::set<int>>& knownEvents() {
     return events;
 }
 
-// The drop spots of the day-1 world.
-const std::set<std::string> kDay01HitAreas{"HitBack",      "HitGirlHand",     "HitGirlHead",
-                                           "HitknifeHand", "HitknifeHandFar", "HitDesk"};
+// The drop spots of each day's world.
+const std::map<int, std::set<std::string>> kHitAreas{
+    {1, {"HitBack", "HitGirlHand", "HitGirlHead", "HitknifeHand", "HitknifeHandFar", "HitDesk"}},
+    {2, {"hitDeskSpace", "hitDeskTeaSpace", "hitGirlHead", "hitGirlHand", "hitGirlFace", "hitGirlOther"}},
+};
 
 // Width of a shown text in full-width characters: CJK and Hangul count one, everything else
 // (Latin, Cyrillic, punctuation, spaces) 0.6, so a 40-character Latin line matches 24 full-width.
@@ -251,8 +259,8 @@ private:
                 << where << " item " << r.triggerItemId;
             EXPECT_TRUE(r.colorId.empty() || r.colorId == ReactionEntity::REGIST_COLOR || colorOfId(r.colorId))
                 << where << " colour " << r.colorId;
-            if (index.day == 1) {
-                EXPECT_TRUE(r.positionId.empty() || kDay01HitAreas.count(r.positionId))
+            if (const auto spots = kHitAreas.find(index.day); spots != kHitAreas.end()) {
+                EXPECT_TRUE(r.positionId.empty() || spots->second.count(r.positionId))
                     << where << " spot " << r.positionId;
             }
             walkCutList(at.cutFolder + "reaction/m" + twoDigits(at.draw) + "/" + r.cutId, at);
@@ -305,7 +313,7 @@ private:
         const int arity = !cut.val03.empty() ? 2 : !cut.val02.empty() ? 1 : 0;
         const auto known = knownEvents().find(cut.val01);
         EXPECT_TRUE(known != knownEvents().end() && known->second.count(arity))
-            << where << " with " << arity << " parameters is no handler of the opening or day 1";
+            << where << " with " << arity << " parameters is no handler the story may name";
         if (cut.val01 == "goDeadScene") {
             EXPECT_TRUE(deadEnds_.count(cut.val02)) << where << ": no dead end " << cut.val02;
             deadEndsEntered_.insert(cut.val02);

@@ -410,6 +410,18 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
         seen = "drawing " + drawingStateName(GameManager::drawingState);
         return drawingStateName(GameManager::drawingState) == a[0];
     }
+    if (c.verb == "flag") {
+        // A flag of the picture battle in play; a missing flag reads as empty, as the reactions read it.
+        const auto* picture = ScenarioDirector::GetCurrentPictureInfo();
+        if (!picture) {
+            seen = "no picture battle";
+            return false;
+        }
+        const auto it = picture->flagTable.find(a[0]);
+        const std::string value = it == picture->flagTable.end() ? std::string() : it->second;
+        seen = "the picture's " + a[0] + " is \"" + value + "\"";
+        return value == (a.size() > 1 ? a[1] : std::string());
+    }
     if (c.verb == "colour") {
         const RoulettePanel* wheel = world_.findObjectOfType<RoulettePanel>();
         const bool turning = wheel && wheel->seqRotate && wheel->seqRotate->isPlaying() && wheel->baseImage;

@@ -16,8 +16,9 @@ struct Shape {
 // Argument counts of the conditions (after the verb).
 const std::map<std::string, Shape, std::less<>>& conditionShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"scene", {1, 1}},   {"text", {2, 4}}, {"active", {1, 1}}, {"pref", {2, 2}},  {"life", {1, 1}},
-        {"drawing", {1, 1}}, {"log", {1, 3}},  {"state", {1, 1}},  {"shows", {2, 2}}, {"colour", {1, 1}},
+        {"scene", {1, 1}}, {"text", {2, 4}},    {"active", {1, 1}}, {"pref", {2, 2}},
+        {"life", {1, 1}},  {"drawing", {1, 1}}, {"log", {1, 3}},    {"state", {1, 1}},
+        {"shows", {2, 2}}, {"colour", {1, 1}},  {"flag", {1, 2}},
     };
     return shapes;
 }
