@@ -17,6 +17,7 @@ namespace corvane {
 namespace {
 
 using GameDefine::cameraInitPosition;
+using handler::effectManager;
 using handler::girlJumpsTo;
 using handler::girlOf;
 using handler::latestItem;
@@ -41,17 +42,12 @@ GirlWorldDay01& day01World(Eventer& e) {
     return *world;
 }
 
-EffectManager* effects(Eventer& e) {
-    GameObject* group = e.stage.effectObject();
-    return group ? group->getComponentInChildren<EffectManager>(true) : nullptr;
-}
-
 void showSoulDamage(Eventer& e, Steps& s) {
-    if (EffectManager* fx = effects(e)) fx->showSoulDamage(*s.sequence());
+    if (EffectManager* fx = effectManager(e)) fx->showSoulDamage(*s.sequence());
 }
 
 void hideSoulDamage(Eventer& e, Steps& s) {
-    if (EffectManager* fx = effects(e)) fx->hideSoulDamage(*s.sequence());
+    if (EffectManager* fx = effectManager(e)) fx->hideSoulDamage(*s.sequence());
 }
 
 TweenPtr cameraAxisTo(Eventer& e, Axis axis, float to, double t, Ease ease = kDefaultEase) {

@@ -1,5 +1,8 @@
 #include "game/events/HandlerSupport.hpp"
 
+#include "engine/ui/Image.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/main/EffectManager.hpp"
 #include "game/main/EventStage.hpp"
 #include "game/main/GirlWorld.hpp"
 #include "game/util/TobelUtils.hpp"
@@ -36,6 +39,19 @@ GameObject& showOnlyEffect(Eventer& e, const std::string& name) {
     TobelUtils::hideAllChildren(effect);
     return *effect;
 }
+
+Image& imageOf(GameObject& go) {
+    Image* image = go.getComponent<Image>();
+    if (!image) throw EventError(go.name() + " has no image");
+    return *image;
+}
+
+EffectManager* effectManager(Eventer& e) {
+    GameObject* group = e.stage.effectObject();
+    return group ? group->getComponentInChildren<EffectManager>(true) : nullptr;
+}
+
+Color drawingColour(Eventer& e) { return GameManager::colorConverter(e.stage.getCurrentDrawInfo().itemColorId); }
 
 void colourGirl(Eventer& e, Colouring colouring) {
     Girl& girl = girlOf(e);

@@ -4,9 +4,15 @@
 
 #include <string>
 
+#include "engine/core/Color.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/main/Girl.hpp"
+
+namespace corvane {
+class EffectManager;
+class Image;
+}  // namespace corvane
 
 namespace corvane::handler {
 
@@ -18,6 +24,12 @@ GameObject& worldChild(Eventer& e, const std::string& name);
 GameObject& latestItem(Eventer& e, const std::string& id);
 // The effect group shows only `name`, with every child of it hidden.
 GameObject& showOnlyEffect(Eventer& e, const std::string& name);
+
+Image& imageOf(GameObject& go);
+// The effect layer's manager, or none.
+EffectManager* effectManager(Eventer& e);
+// The colour the player chose for the drawing of this turn.
+Color drawingColour(Eventer& e);
 
 enum class Colouring { Gray, Coloured };
 void colourGirl(Eventer& e, Colouring colouring);
