@@ -373,13 +373,13 @@ private:
     }
 
     // Every table in the folder is one the story reaches (the music room's table is read by the
-    // music room, not by the story).
+    // music room, the credits by the ending roll and the credits screen, not by the story).
     void checkEveryTableReached() {
         for (const auto& entry : fs::recursive_directory_iterator(kContent / folder_)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
             std::string path =
                 folder_ + fs::relative(entry.path(), kContent / folder_).replace_extension().generic_string();
-            if (path == folder_ + "sound") continue;
+            if (path == folder_ + "sound" || path == folder_ + "credit") continue;
             EXPECT_TRUE(visited_.count(path)) << path << " is never read by the story";
         }
     }
@@ -425,6 +425,7 @@ std::set<std::size_t> textColumns(const std::string& relative, const std::vector
     if (relative == "picture") return {3, 4};
     if (relative == "item") return {1, 17};
     if (relative == "dead") return {4, 5, 6};
+    if (relative == "credit") return {1, 3};
     if (relative.starts_with("Scenario/")) return {1};
     if (relative.starts_with("Memory/")) return {4, 5};
     if (relative.starts_with("File/")) return {4};
