@@ -18,6 +18,7 @@ namespace {
 
 using GameDefine::cameraInitPosition;
 using handler::girlOf;
+using handler::imageOf;
 using handler::latestItem;
 using handler::required;
 using handler::showOnlyEffect;
@@ -41,12 +42,6 @@ GirlWorldDay02& day02World(Eventer& e) {
 }
 
 TweenPtr cameraYTo(Transform& camera, float y, double t) { return tween::moveAxis(camera, Axis::Y, y, t, linear); }
-
-Image& imageOf(GameObject& go) {
-    Image* image = go.getComponent<Image>();
-    if (!image) throw EventError(go.name() + " has no image");
-    return *image;
-}
 
 GameObject& effectChild(Eventer& e, const std::string& name) {
     return required(e.stage.effectObject() ? e.stage.effectObject()->findChild(name) : nullptr, "effect " + name);
