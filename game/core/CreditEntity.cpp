@@ -1,14 +1,17 @@
 #include "game/core/CreditEntity.hpp"
 
-#include <algorithm>
-
-#include "game/core/GameDefine.hpp"
-#include "game/core/TableLoader.hpp"
-
 namespace corvane {
 
+namespace {
+constexpr std::size_t CREDIT_COLUMNS = 8;
+
+void fillFrom(std::string& field, const std::string& other) {
+    if (field.empty()) field = other;
+}
+}  // namespace
+
 void CreditEntity::createFromCsvToken(std::vector<std::string>& token) {
-    requireFields(token, 8);
+    requireFields(token, CREDIT_COLUMNS);
     group = getValue(token);
     category = getValue(token);
     category_en = getValue(token);
@@ -17,29 +20,10 @@ void CreditEntity::createFromCsvToken(std::vector<std::string>& token) {
     img = getValue(token);
     roll = getValue(token);
     url = getValue(token);
-    if (category.empty()) category = category_en;
-    if (category_en.empty()) category_en = category;
-    if (name.empty()) name = name_en;
-    if (name_en.empty()) name_en = name;
-}
-
-std::vector<CreditEntity::CreditSummay> CreditEntity::createCreditSummayHash(const std::vector<CreditEntity>& rows) {
-    std::vector<CreditSummay> groups;
-    for (const CreditEntity& row : rows) {
-        auto found =
-            std::find_if(groups.begin(), groups.end(), [&](const CreditSummay& g) { return g.group == row.group; });
-        if (found == groups.end()) {
-            groups.push_back({row.group, row.category, row.category_en, row.name, row.name_en, {}});
-            found = groups.end() - 1;
-        }
-        found->nameList.push_back(row);
-    }
-    return groups;
-}
-
-std::vector<CreditEntity> CreditEntity::loadCreditTable() {
-    const std::string path = GameDefine::PATH_SCENARIO + "credit";
-    return loadTableSkippingBadLines<CreditEntity>(path);
+    fillFrom(category, category_en);
+    fillFrom(category_en, category);
+    fillFrom(name, name_en);
+    fillFrom(name_en, name);
 }
 
 }  // namespace corvane

@@ -1,12 +1,11 @@
 #include "game/front/AboutController.hpp"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflector.hpp"
 #include "engine/core/World.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "game/core/DebugDefine.hpp"
+#include "game/core/EntitiyFactory.hpp"
 #include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
@@ -58,12 +57,12 @@ void AboutController::createList() {
         return;
     }
     TobelUtils::deleteAllChildren(parent);
-    const std::vector<CreditEntity::CreditSummay> groups =
-        CreditEntity::createCreditSummayHash(CreditEntity::loadCreditTable());
+    const CreditSummayHash groups = EntitiyFactory::createCreditSummayHash();
     for (std::string_view key : GROUP_ORDER) {
-        const auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.group == key; });
+        const auto group = groups.find(key);
         if (group == groups.end()) continue;
-        for (std::size_t i = 0; i < group->nameList.size(); ++i) {
+        const CreditEntity::CreditSummay& summary = group->second;
+        for (std::size_t i = 0; i < summary.nameList.size(); ++i) {
             GameObject* row = instantiate(world(), cellTemplate, parent);
             CreditCell* cell = row ? row->getComponent<CreditCell>() : nullptr;
             if (!cell) {
@@ -72,7 +71,7 @@ void AboutController::createList() {
                 continue;
             }
             row->transform().setLocalScale({1, 1, 1});
-            cell->show(group->nameList[i], group->category, i == 0);
+            cell->show(summary.nameList[i], summary.category, i == 0);
             cells_.push_back(cell);
         }
     }

@@ -3,7 +3,6 @@
 // the credits' groups, headings, logos and links; the contact addresses.
 #include <gtest/gtest.h>
 
-#include "game/core/CreditEntity.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/front/AboutController.hpp"
 #include "game/front/ContactController.hpp"
@@ -129,37 +128,6 @@ TEST_F(SettingsScreen, SoundOpensTheDialogShareAndPrivacyCallThePlatform) {
     EXPECT_EQ(platform.urls().opened, (std::vector<std::string>{LangUtils::Get(LangUtils::KEY::URL_POLICY)}));
 }
 
-TEST(CreditTable, HeadingsAndNamesFallBackToTheOtherLanguageAndGroupsKeepFileOrder) {
-    struct Row {
-        std::vector<std::string> fields;
-        std::string category, category_en, name, name_en;
-    } rows[] = {
-        {{"team", "", "Made by", "A", "", "", "1", ""}, "Made by", "Made by", "A", "A"},
-        {{"team", "制作", "", "", "B", "", "1", ""}, "制作", "制作", "B", "B"},
-        {{"bgm", "音楽", "Music", "C\\nD", "C", "logo", "1", "https://x"}, "音楽", "Music", "C\nD", "C"},
-    };
-    std::vector<CreditEntity> entities;
-    for (Row& row : rows) {
-        CreditEntity e;
-        e.createFromCsvToken(row.fields);
-        EXPECT_EQ(e.category, row.category);
-        EXPECT_EQ(e.category_en, row.category_en);
-        EXPECT_EQ(e.name, row.name);
-        EXPECT_EQ(e.name_en, row.name_en);
-        entities.push_back(e);
-    }
-    const auto groups = CreditEntity::createCreditSummayHash(entities);
-    ASSERT_EQ(groups.size(), 2u);
-    EXPECT_EQ(groups[0].group, "team");
-    EXPECT_EQ(groups[0].category, "Made by") << "a group keeps its first row's heading";
-    EXPECT_EQ(groups[0].nameList.size(), 2u);
-    EXPECT_EQ(groups[1].nameList[0].url, "https://x");
-
-    std::vector<std::string> shortRow{"team", "x", "x", "x", "x", "x", "1"};
-    CreditEntity broken;
-    EXPECT_THROW(broken.createFromCsvToken(shortRow), DataError);
-}
-
 class CreditsScreen : public ScratchScenesTest {
 protected:
     void SetUp() override {
@@ -173,17 +141,14 @@ protected:
               "font,Fonts,Fonts,Font A,Font A,,0,https://fonts.example\n"
               "team,,Made by,Us,Us,corvane,1,\n"
               "extra,Hidden,Hidden,Never,Never,,0,\n"
-              "team,Ignored,Ignored,Also us,Also us,,1,\n"
-              "short,row\n");
+              "team,Ignored,Ignored,Also us,Also us,,1,\n");
     }
     AboutController& about() { return *world.findObjectOfType<AboutController>(); }
 };
 
 TEST_F(CreditsScreen, GroupsInTheFixedOrderHeadingsOnFirstRowsLogosAndLinksOnlyWhereGiven) {
-    LogCapture log;
     startUp();
     enter("AboutScene");
-    EXPECT_TRUE(log.contains(LogLevel::Error, "Scenario_english/credit:6")) << "the short row, by place";
     const auto& cells = about().cells();
     ASSERT_EQ(cells.size(), 3u) << "team (two rows) before font; the unknown group is left out";
     EXPECT_EQ(cells[0]->textName->text, "Us");

@@ -379,7 +379,7 @@ private:
     }
 
     // Every table in the folder is one the story reaches (the tables of the settings' screens are
-    // read by those screens, not by the story).
+    // read by those screens, the credits by the ending roll and the credits screen, not by the story).
     void checkEveryTableReached() {
         for (const auto& entry : fs::recursive_directory_iterator(kContent / folder_)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
