@@ -23,8 +23,8 @@ public:
     static constexpr int DEBUG_MODE_CLICK_CNT = 10;
     // The groups shown, in this order; others are left out. Besides the fixed six, the roles and
     // the libraries ("model") of the table that the ending roll shows too.
-    static constexpr std::string_view GROUP_ORDER[] = {"team",  "program", "scenario", "picture", "bgm",
-                                                       "lang",  "se",      "model",    "font",    "b_test"};
+    static constexpr std::string_view GROUP_ORDER[] = {"team", "program", "scenario", "picture", "bgm",
+                                                       "lang", "se",      "model",    "font",    "b_test"};
 
     Ref<GameObject> content;
     std::string cellTemplate = "Templates/Setting/CreditCell";
