@@ -27,7 +27,6 @@ constexpr float kContinueFade = 0.5f;
 constexpr float kTitleFade = 2.0f;
 constexpr double kButtonStep = 0.5;
 constexpr double kShareDelay = 1.0;
-constexpr int kRussianButtonSize = 18;
 constexpr double kNoticeSeconds = 6;
 
 // The notice's panel: the text's parent, which shows and hides with it.
@@ -75,8 +74,8 @@ void DeadController::start() {
     LangUtils::applyLangForButton(btnRetry.get(), KEY::DEAD_BTN_RETRY);
     LangUtils::applyLangForButton(btnShare.get(), KEY::DEAD_BTN_SHARE);
     LangUtils::applyLangForButton(btnTitle.get(), KEY::DEAD_BTN_TITLE);
-    LangUtils::applyButtonTextSizeIfLang(LANGUAGE::RUSSIAN, btnShare.get(), kRussianButtonSize);
-    LangUtils::applyButtonTextSizeIfLang(LANGUAGE::RUSSIAN, btnTitle.get(), kRussianButtonSize);
+    LangUtils::applyButtonTextSizeIfLang(LANGUAGE::RUSSIAN, btnShare.get(), RUSSIAN_BUTTON_TEXT_SIZE);
+    LangUtils::applyButtonTextSizeIfLang(LANGUAGE::RUSSIAN, btnTitle.get(), RUSSIAN_BUTTON_TEXT_SIZE);
     adjustMsgTextForLang();
 
     if (Button* b = btnRetry.get()) b->onClick.connect([this] { goContinue(); });

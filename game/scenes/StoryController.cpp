@@ -67,18 +67,21 @@ std::vector<FileContentEntity> StoryController::loadWikiFile(const std::string& 
     return rows;
 }
 
+void StoryController::fitPanelTextToLanguage(Text& text) {
+    if (!LangCustomUtils::isAdjustTypeEnglish()) return;
+    if (auto* rect = text.gameObject().getComponent<RectTransform>()) {
+        rect->sizeDelta.y += kEnglishTextGrow;
+        rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0, kEnglishTextDrop));
+    }
+    text.fontSize = kEnglishFontSize;
+    text.lineSpacing = kEnglishLineSpacing;
+}
+
 void StoryController::start() {
     if (MsgPanel* panel = msgPanel.get()) {
         Text* text = panel->text.get();
         LangUtils::applyFont(text, LangUtils::FONTTYPE::SERIOUS);
-        if (text && LangCustomUtils::isAdjustTypeEnglish()) {
-            if (auto* rect = text->gameObject().getComponent<RectTransform>()) {
-                rect->sizeDelta.y += kEnglishTextGrow;
-                rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0, kEnglishTextDrop));
-            }
-            text->fontSize = kEnglishFontSize;
-            text->lineSpacing = kEnglishLineSpacing;
-        }
+        if (text) fitPanelTextToLanguage(*text);
     }
     if (Button* b = tapArea.get()) b->onClick.connect([this] { nextStep(); });
     LangUtils::applyFont(btnOption.get(), LangUtils::FONTTYPE::CUTE);

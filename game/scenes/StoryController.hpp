@@ -47,6 +47,8 @@ public:
 
     // The memory table `file`, only its rows for the current scenario's progress, in table order.
     static std::vector<FileContentEntity> loadWikiFile(const std::string& file);
+    // English and Russian set the panel's text larger, in a taller box.
+    static void fitPanelTextToLanguage(Text& text);
 
     void nextStep();
     void replay();
