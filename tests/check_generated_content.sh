@@ -18,6 +18,7 @@ generators=(
     Textures/UI/ui_art.py
     Textures/Front/front_art.py
     Textures/Collection/collection_art.py
+    Textures/Setting/setting_art.py
     Templates/Main/House/house_layout.py
 )
 
