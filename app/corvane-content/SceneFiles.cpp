@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "app/corvane-content/Lint.hpp"
@@ -44,7 +45,7 @@ std::vector<std::string> jsonResourcesUnder(const fs::path& contentDir, const ch
 class SceneFileCheck {
 public:
     SceneFileCheck(const Resources& resources, std::vector<std::string>& errors)
-        : resources_(resources), media_(resources), materials_(resources), errors_(errors) {}
+        : resources_(resources), media_(resources), errors_(errors) {}
 
     void run(const std::string& path) {
         // The loader stops at its first fault and names a template's fault at every use: one line each.
@@ -75,20 +76,10 @@ private:
         std::transform(field.begin(), field.end(), field.begin(), [](unsigned char c) { return std::tolower(c); });
         if (!path.starts_with("Textures/") && !path.starts_with("Audio/") && !path.starts_with("Fonts/")) return;
         if (field.find("material") != std::string::npos) {
-            LogCapture log;
-            if (!resources_.exists(path, ResourceKind::Text))
-                add(at + "no material " + path);
-            else if (materials_.look(path); !log.lines().empty())
-                add(at + "material " + path + ": " + log.lines().front().text);
+            if (const std::string& problem = textResourceProblem(path, "material"); !problem.empty()) add(at + problem);
         } else if (field.find("controller") != std::string::npos) {
-            const auto text = resources_.loadText(path);
-            const auto file = resources_.resolve(path, ResourceKind::Text);
-            LogCapture log;
-            if (!text || !file)
-                add(at + "no animator controller " + path);
-            else if (!AnimatorController::parse(*text, file->generic_string()))
-                add(at + "animator controller " + path + ": " +
-                    (log.lines().empty() ? "does not load" : log.lines().front().text));
+            if (const std::string& problem = textResourceProblem(path, "animator controller"); !problem.empty())
+                add(at + problem);
         } else if (path.starts_with("Textures/")) {
             if (!media_.imageExists(path))
                 add(at + "no image " + path);
@@ -104,9 +95,26 @@ private:
         }
     }
 
+    // Why the material or controller at `path` cannot be used, or empty; read once, with its own loader.
+    const std::string& textResourceProblem(const std::string& path, const std::string& kind) {
+        if (auto known = textResources_.find(path); known != textResources_.end()) return known->second;
+        std::string problem;
+        const auto text = resources_.loadText(path);
+        const auto file = resources_.resolve(path, ResourceKind::Text);
+        LogCapture log;
+        if (!text || !file)
+            problem = "no " + kind + " " + path;
+        else if (kind == "material")
+            sdl::MaterialLibrary(resources_).look(path);
+        else if (!AnimatorController::parse(*text, file->generic_string()) && log.lines().empty())
+            problem = kind + " " + path + " does not load";
+        if (problem.empty() && !log.lines().empty()) problem = kind + " " + path + ": " + log.lines().front().text;
+        return textResources_.emplace(path, std::move(problem)).first->second;
+    }
+
     const Resources& resources_;
     PackMedia media_;
-    sdl::MaterialLibrary materials_;
+    std::map<std::string, std::string> textResources_;
     std::vector<std::string>& errors_;
     std::set<std::string> reported_;
 };
