@@ -64,8 +64,6 @@ public:
     void exeContinue();
     void goShare();
     void share();
-    // The notice text for what a share left behind; empty when the platform's own sheet took it.
-    static std::string shareNoticeText(const ShareReceipt& receipt);
     void goTitle();
     // The file `imagepath` in the data folder.
     static std::string imagePath(const std::string& imagepath);

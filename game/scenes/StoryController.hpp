@@ -11,6 +11,7 @@
 #include "engine/tween/Sequence.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/audio/AudioDialog.hpp"
 #include "game/core/FileContentEntity.hpp"
 #include "game/main/MainDialogs.hpp"
 #include "game/main/MsgPanel.hpp"
@@ -35,6 +36,7 @@ public:
     // The scene's tap area, and the button that opens the option panel.
     Ref<Button> tapArea;
     Ref<Button> btnOption;
+    Ref<AudioDialog> audioDialog;
 
     std::vector<FileContentEntity> listWiki;
     int index = 0;
@@ -58,6 +60,9 @@ public:
     void goTitleScene();
     void goEndingScene();
     void goTitleSceneLong();
+    // The option panel: game time stops while it is open.
+    void showOptionPanel();
+    void closeOptionPanel();
 
 protected:
     void start() override;
@@ -65,6 +70,8 @@ protected:
 private:
     void showRowText(const FileContentEntity& row, const std::string& text);
     SequenceRef newTransition();
+    void wireOptionPanel();
+    bool optionPanelOpen() const;
 
     SequenceRef transition_;
 };
