@@ -133,6 +133,7 @@ private:
     const Resources& resources_;
     std::map<std::string, std::unique_ptr<JsonDocument>, std::less<>> documents_;
     std::vector<std::string> templateChain_;  // templates being built, to catch one that includes itself
+    int depth_ = 0;                           // objects and instances being built, outermost first
     std::deque<ReferenceScope> scopes_;       // a deque keeps their addresses
     std::vector<PendingReference> pending_;
     std::vector<Ref<GameObject>> created_;  // the outermost objects, for discard
@@ -205,6 +206,15 @@ GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const JsonValue& nod
                                    const std::string& parentPath, ReferenceScope& scope) {
     Subject unnamed{parentPath, false};
     if (!node.isObject()) fail(doc, node, unnamed, "expected an object");
+    if (depth_ == kMaxObjectDepth)
+        fail(doc, node, unnamed,
+             "objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+                 " levels (a template instance and its template's root count one each)");
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(depth_);
     const JsonValue* templateKey = node.find("template");
     bool instance = templateKey != nullptr;
 

@@ -17,6 +17,9 @@
 // template's root ("Balloon/Bubble"), whatever name an instance gives it. A scene reaches into a
 // template instance through the name it gave the instance ("Canvas/LeftBalloon/Bubble").
 //
+// Objects nest at most kMaxObjectDepth levels, a template instance and its template's root each
+// counting as one, so that no file or chain of templates can take the loader's stack.
+//
 // Loading creates every object inside a World batch, sets every field, resolves references once
 // the whole tree exists, then closes the batch, so awake/onEnable see complete objects. Anything
 // wrong (malformed JSON, unknown key, component type or field, wrong value type, a reference or
@@ -30,6 +33,8 @@
 #include "engine/resources/Resources.hpp"
 
 namespace corvane {
+
+inline constexpr int kMaxObjectDepth = 100;
 
 // Fills `scene` from content/Scenes/<name>.json; false after logging why.
 bool buildSceneFromContent(World& world, Scene& scene, std::string_view name,
