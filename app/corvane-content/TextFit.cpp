@@ -8,7 +8,9 @@
 
 #include "app/corvane-content/ShownTexts.hpp"
 #include "app/corvane-content/TextStage.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameDefine.hpp"
@@ -78,6 +80,7 @@ public:
                 checkGlyphs(*text, *place, at, report);
             }
         }
+        checkOverlaps(lang, report);
     }
 
 private:
@@ -125,11 +128,39 @@ private:
                                       std::string(place.label));
     }
 
+    void checkOverlaps(LANGUAGE lang, TextFitReport& report) {
+        const std::string language = LangUtils::getLangFileName(lang);
+        for (const auto& group : placesShownTogether())
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (std::size_t j = i + 1; j < group.size(); ++j) {
+                    const std::optional<Rect> a = canvasBox(*group[i], lang), b = canvasBox(*group[j], lang);
+                    const std::optional<Rect> both = a && b ? a->intersect(*b) : std::nullopt;
+                    if (!both || both->size.x <= kSlack || both->size.y <= kSlack) continue;
+                    if (!overlapping_.insert({group[i], group[j]}).second) continue;
+                    report.problems.push_back(
+                        (contentDir_ / (std::string(group[i]->holder) + ".json")).generic_string() + ": " + language +
+                        ": the boxes of " + std::string(group[i]->label) + " and " + std::string(group[j]->label) +
+                        " overlap (" + std::to_string(std::lround(both->size.x)) + " × " +
+                        std::to_string(std::lround(both->size.y)) + " units)");
+                }
+    }
+
+    std::optional<Rect> canvasBox(const TextPlace& place, LANGUAGE lang) {
+        std::string why;
+        Text* text = stage_.text(place, lang, why);
+        if (!text) return std::nullopt;
+        // A layout group places its children only while the game runs.
+        for (const GameObject* g = text->gameObject().parent(); g; g = g->parent())
+            if (g->getComponent<LayoutGroup>()) return std::nullopt;
+        return uiFrameOf(text->gameObject()).canvasBounds();
+    }
+
     fs::path contentDir_;
     Resources resources_;
     TextStage stage_;
     std::set<const TextPlace*> missingPlaces_;
     std::set<std::string> missingFonts_;
+    std::set<std::pair<const TextPlace*, const TextPlace*>> overlapping_;  // reported once, not per language
 };
 
 }  // namespace

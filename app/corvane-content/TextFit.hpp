@@ -4,6 +4,8 @@
 // character that the font it is drawn with cannot draw are each one line:
 //   file:line: language: text does not fit (N lines, M allowed) in PLACE: "..."
 //   file:line: language: no font draws U+XXXX "c" (FONT) in PLACE
+// and two boxes that the player sees at once and that overlap, once per pair:
+//   scene.json: language: the boxes of PLACE and PLACE overlap (W × H units)
 #pragma once
 
 #include <filesystem>

@@ -105,9 +105,24 @@ const TextPlace kGalleryTitle{"the gallery's title", kGallery, "Canvas/Title", F
 const TextPlace kLogTitle{"the log's title", "Scenes/LogScene", "Canvas/Title", FONTTYPE::SERIOUS};
 const TextPlace kLogBack{"the log's close button", "Scenes/LogScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
 
+const TextPlace kFinishThanks{"the finish screen's thanks", "Scenes/FinishScene", "Canvas/TextThankyou",
+                              FONTTYPE::CUTE};
+const TextPlace kFinishTitle{"the finish screen's title button", "Scenes/FinishScene", "Canvas/BtnTitle/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kFinishShare{"the finish screen's share button", "Scenes/FinishScene", "Canvas/BtnShare/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kReviewOk{"the review screen's OK button", "Scenes/ReviewScene", "Canvas/BtnOk/Label", FONTTYPE::CUTE};
+const TextPlace kReviewClose{"the review screen's close button", "Scenes/ReviewScene", "Canvas/BtnClose/Label",
+                             FONTTYPE::CUTE};
+
 const std::map<std::string, std::vector<const TextPlace*>, std::less<>>& interfacePlaces() {
     static const std::map<std::string, std::vector<const TextPlace*>, std::less<>> byKey{
         {"CHAPTER_MSG_TIP", {&kChapterAlert}},
+        {"FINISH_BTN_TITLE", {&kFinishTitle}},
+        {"FINISH_BTN_SHARE", {&kFinishShare}},
+        {"FINISH_MSG_THANKYOU", {&kFinishThanks}},
+        {"REVIEW_BTN_OK", {&kReviewOk}},
+        {"REVIEW_BTN_CLOSE", {&kReviewClose}},
         {"EXPLAIN_MENU_MSG", {&kExplain}},
         {"TITLE_LOAD_INIT", {&kLoadButton}},
         {"TITLE_LOAD_CONTINUE", {&kLoadButton}},
@@ -198,6 +213,23 @@ const std::vector<const TextPlace*>& allTextPlaces() {
         return list;
     }();
     return all;
+}
+
+const std::vector<std::vector<const TextPlace*>>& placesShownTogether() {
+    using namespace places;
+    static const std::vector<std::vector<const TextPlace*>> groups{
+        // Play: the message box with the item detail over the sketch panel, and with the title card.
+        {&messagePanel, &itemName, &itemDetail, &sketchTitle, &kHeaderOption},
+        {&messagePanel, &pictureTitle, &pictureDetail, &kHeaderOption},
+        {&deadNumber, &deadReport, &kRetry, &kShare, &kToTitle},
+        {&galleryNumber, &galleryReport},
+        {&kLoadButton, &kChapterButton, &kOptionButton, &kFilePrompt},
+        {&kOptionTitle, &kOptionSound, &kOptionGallery, &kOptionLog, &kOptionDrawStop, &kOptionClose},
+        {&kAudioBgm, &kAudioSe, &kAudioVibe, &kAudioOk, &kAudioCancel},
+        {&kFinishThanks, &kFinishTitle, &kFinishShare},
+        {&kReviewOk, &kReviewClose},
+    };
+    return groups;
 }
 
 std::vector<const TextPlace*> placesOfInterfaceKey(std::string_view key) {

@@ -35,6 +35,10 @@ extern const TextPlace chapterRow, indexRow, fileRow, phoneHeader, phoneText, mu
 // Every place, in the order the checker loads them.
 const std::vector<const TextPlace*>& allTextPlaces();
 
+// Places that the player sees at the same time, each group in one scene or template: their boxes
+// must not overlap, or one text runs through the other.
+const std::vector<std::vector<const TextPlace*>>& placesShownTogether();
+
 // The interface text of language-file key `key` and the places that show it; none for keys that
 // are not shown as texts (addresses, share texts).
 std::vector<const TextPlace*> placesOfInterfaceKey(std::string_view key);

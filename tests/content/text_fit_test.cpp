@@ -81,5 +81,29 @@ TEST_F(TextFitTest, ReportsOverflowsAndMissingGlyphsAtTheirFileAndLine) {
     EXPECT_EQ(report.problems.size(), std::size(expected) + 1);
 }
 
+TEST_F(TextFitTest, ReportsBoxesShownTogetherThatOverlap) {
+    // The item detail's window moved down over the message box, as it once sat.
+    const fs::path scene = dir / "Scenes/MainScene.json";
+    std::string text;
+    {
+        std::ifstream in(scene, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t panel = text.find("\"name\": \"ItemDetailPanel\"");
+    const std::string placed = "{\"position\": [0, 70, 0]}";
+    const std::size_t at = text.find(placed, panel);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, placed.size(), "{\"position\": [0, -160, 0]}");
+    std::ofstream(scene, std::ios::binary | std::ios::trunc) << text;
+    write("Scenario_english/item.csv", kItemHeader + "apple,Apple,apple,0,,red,1,red,1,T,,,D,1,0,,,A red apple.\n");
+
+    const content::TextFitReport report = content::checkTextFit(dir.path());
+    ASSERT_EQ(report.problems.size(), 1u) << ::testing::PrintToString(report.problems);
+    EXPECT_TRUE(report.problems[0].starts_with(scene.generic_string() +
+                                               ": japanese: the boxes of the message panel and "
+                                               "the item detail's text overlap ("))
+        << report.problems[0];
+}
+
 }  // namespace
 }  // namespace corvane
