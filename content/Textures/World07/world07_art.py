@@ -384,11 +384,6 @@ def dead_ends():
                 figure(s, cx, cy - h * 0.2, w / 1400, colours[0], colours[1], None)
         return inside
 
-    def crowd(svg, rnd):
-        front.atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.35, 280, "#8a8a90", 0.25))
-        front.small_easel(svg, rnd, DW * 0.5, DH * 0.1, 230, 260, canvas_of(("#4a4a4e", "#6a6a6e")))
-        front.figure_lying(svg, DW * 0.5, DH * 0.8, 260)
-
     def black(svg, rnd):
         front.atelier_corner(svg, rnd, light=(DW * 0.45, DH * 0.4, 260, "#60606a", 0.2))
         front.seated_back(svg, DW * 0.45, DH * 0.55, 160, colour="#000000")
@@ -412,10 +407,15 @@ def dead_ends():
             svg.poly([(x, y), (x + rnd.uniform(6, 18), y - rnd.uniform(4, 12)), (x + rnd.uniform(4, 20), y + 6)],
                      "#d8cfc0")
 
-    def never_alone(svg, rnd):
-        front.atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.35, 280, "#d8b890", 0.25))
-        front.small_easel(svg, rnd, DW * 0.5, DH * 0.1, 230, 260, canvas_of((DRESS, SKIN)))
-        front.seated_back(svg, DW * 0.5, DH * 0.6, 150)
+    def doorway(svg, rnd, uncovered):
+        front.atelier_corner(svg, rnd, light=(DW * 0.3, DH * 0.4, 260, "#c8a070", 0.22))
+        svg.rect(DW * 0.58, DH * 0.16, DW * 0.2, DH * 0.62, "#050403")
+        svg.rect(DW * 0.58, DH * 0.16, DW * 0.2, DH * 0.62, "none", stroke="#3a2818", sw=10)
+        if uncovered:
+            front.small_easel(svg, rnd, DW * 0.3, DH * 0.12, 180, 220, canvas_of((DRESS, SKIN)))
+            svg.rect(DW * 0.62, DH * 0.6, DW * 0.1, DH * 0.08, "#4a3020")
+        else:
+            front.figure_lying(svg, DW * 0.55, DH * 0.8, 240)
 
     def mourning(svg, rnd):
         front.atelier_corner(svg, rnd, light=(DW * 0.45, DH * 0.4, 260, "#a0a0a8", 0.2))
@@ -446,8 +446,10 @@ def dead_ends():
         front.small_easel(svg, rnd, DW * 0.5, DH * 0.1, 230, 260, hands)
         svg.rect(DW * 0.47, DH * 0.5, DW * 0.06, DH * 0.2, "#0c0a0a")
 
-    for k, (name, draw) in enumerate([("dead_d07_crowd", crowd), ("dead_d07_black", black), ("dead_d07_white", white),
-                                      ("dead_d07_place", dropped), ("dead_d08_crowd", never_alone),
+    for k, (name, draw) in enumerate([("dead_d07_door", lambda svg, rnd: doorway(svg, rnd, False)),
+                                      ("dead_d07_black", black), ("dead_d07_white", white),
+                                      ("dead_d07_place", dropped),
+                                      ("dead_d08_door", lambda svg, rnd: doorway(svg, rnd, True)),
                                       ("dead_d08_black", mourning), ("dead_d08_red", curtain),
                                       ("dead_d08_hand", held)]):
         front.dead_picture(name, 7700 + k, draw)
