@@ -10,6 +10,7 @@
 
 #include "app/corvane-content/ContentTool.hpp"
 #include "game/lang/LangUtils.hpp"
+#include "tiny_media.hpp"
 #include "tools/ScratchDir.hpp"
 
 namespace corvane {
@@ -64,13 +65,13 @@ TEST_F(ContentToolTest, LintReportsEveryDataErrorOfEveryLanguageFolder) {
     write("Scenario_english/sound.csv", "not,a,checked,kind\n");
     write("Scenario/picture.csv", "h\n1,1,one,t,d,bgm\n");
     // What the tables name exists: only the format errors above are left to find.
-    write("Audio/SE/a.wav", "");
+    write("Audio/SE/a.wav", test::kTinyWav);
     write("Scenario_english/Cut/d01/r01/event/cut_clock.csv", "h\nse,a,,,,,\n");
     for (const char* list : {"cut_common_noitem", "cut_no_reaction", "cut_common_dead"})
         write(std::string("Scenario_english/Cut/common/cut/") + list + ".csv", "h\nse,a,,,,,\n");
     for (const char* img : {"apple", "pear", "fig"})
-        write(std::string("Textures/Item/") + img + "_dessan.svg", "<svg/>");
-    write("Templates/Items/T.json", "{}");
+        write(std::string("Textures/Item/") + img + "_dessan.svg", test::kTinySvg);
+    write("Templates/Items/T.json", R"({ "name": "T" })");
 
     EXPECT_EQ(run({"lint", dir.path().string()}), 1);
     const std::string root = dir.path().generic_string() + "/";
