@@ -62,7 +62,7 @@ TEST_F(ContentToolTest, LintReportsEveryDataErrorOfEveryLanguageFolder) {
                                            "pear,Pear,pear,0,red:grey blue,red-Red,1,red,1,T,,,D,1,0,,,d\n" +
                                            "fig,Fig,fig,0,red:gray,red-Red--,1,sky,1,T,,,D,1,0,,,d\n");
     write("Scenario_english/dead.csv", "id,no,round,day,title,hint,explain\ndead_common,0,0,0,t,h\n");
-    write("Scenario_english/sound.csv", "not,a,checked,kind\n");
+    write("Scenario_english/notes.csv", "not,a,checked,kind\n");
     write("Scenario/picture.csv", "h\n1,1,one,t,d,bgm\n");
     // What the tables name exists: only the format errors above are left to find.
     write("Audio/SE/a.wav", test::kTinyWav);
@@ -100,7 +100,7 @@ TEST_F(ContentToolTest, LintReportsEveryDataErrorOfEveryLanguageFolder) {
          {"Cut/common/cut/cut_common_dead.csv", "Cut/common/cut/cut_common_noitem.csv",
           "Cut/common/cut/cut_no_reaction.csv", "Cut/d01/r01/cut/cut01.csv", "Cut/d01/r01/event/cut_clock.csv",
           "Cut/d01/r01/event/event.csv", "Cut/d01/r01/reaction/m01/cut_glad.csv",
-          "Cut/d01/r01/reaction/m01/reaction.csv", "Scenario/s1.csv", "dead.csv", "index.csv", "item.csv", "sound.csv"})
+          "Cut/d01/r01/reaction/m01/reaction.csv", "Scenario/s1.csv", "dead.csv", "index.csv", "item.csv", "notes.csv"})
         expected.push_back(root + "Scenario/" + file + ":1:1: missing: Scenario_english has it");
     expected.push_back(root + "Scenario/picture.csv:1:1: not in Scenario_english");
     EXPECT_EQ(outLines(), expected);
@@ -276,7 +276,7 @@ TEST_F(ContentToolTest, BadArgumentsPrintTheUsage) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{},
                                                {"dump"},
-                                               {"dump", "sound", "x.csv"},
+                                               {"dump", "notes", "x.csv"},
                                                {"dump", "cut", "x.csv", "--lang"},
                                                {"dump", "cut", "x.csv", "--lang", "klingon"},
                                                {"lint", "a", "b"},
