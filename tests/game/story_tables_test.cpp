@@ -90,7 +90,12 @@ const std::map<std::string, std::set<int>>& knownEvents() {
               "girlWorld02_backFromGuestRoom", "girlWorld02_backFromGuestRoom2", "girlWorld02_backFromGuestRoom_r02",
               "girlWorld02_kabi", "girlWorld02_dishSafe", "girlWorld02_dishBarance", "girlWorld02_breakDish",
               "girlWorld02_breakDish2", "girlWorld02_breakCake", "girlWorld02_throwCake", "girlWorld02_appleCrash",
-              "girlWorld02_sewing", "girlWorld02_crashdown", "girlWorld02_coldBreak"})
+              "girlWorld02_sewing", "girlWorld02_crashdown", "girlWorld02_coldBreak",
+              // days 7 and 8: set-ups and worlds
+              "initDay07", "initDay07_menu", "initDay07_finish", "initDay07_last", "initDay08", "initDay08_menu",
+              "initPictureEnding", "girlWorld07_wakeup", "girlWorld07_setSaveShellCurrentItem",
+              "girlWorld07_showShellColorBack", "girlWorld07_step", "girlWorld07_turn", "girlWorld07_turnAndStep",
+              "girlWorld08_cameraMoveLast"})
             m[id].insert(0);
         for (const char* id : {"moveCameraInit",
                                "cameraMoveZ",
