@@ -40,9 +40,7 @@ GirlWorldDay05_Flower& flowerWorld(Eventer& e) {
     return *world;
 }
 
-Transform& transformOf(const Ref<GameObject>& go, const char* what) {
-    return required(go.get(), what).transform();
-}
+Transform& transformOf(const Ref<GameObject>& go, const char* what) { return required(go.get(), what).transform(); }
 
 ItemEntity& itemRecord(const std::string& id) {
     ItemEntity* item = GameManager::getItemEntity(id);
@@ -71,7 +69,8 @@ void revealOneByOne(Eventer& e, const std::string& name, Pause pause) {
 
 // A crossing: the mist closes over the river, the girl appears on her spot (with the drawn item
 // there too when `hit` is given), the mist opens, closes, she is gone, it opens and closes again.
-void crossBridge(Eventer& e, Ref<GameObject> GirlWorldDay05_Walk::*onBridge, Ref<GameObject> GirlWorldDay05_Walk::*hit) {
+void crossBridge(Eventer& e, Ref<GameObject> GirlWorldDay05_Walk::*onBridge,
+                 Ref<GameObject> GirlWorldDay05_Walk::*hit) {
     GirlWorldDay05_Walk& world = walkWorld(e);
     Ref<GameObject> item(e.getCurrentItem());
     Ref<GameObject> girlThere = world.*onBridge;

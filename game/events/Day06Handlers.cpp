@@ -44,8 +44,7 @@ GirlWorldDay06_Dead& deadWorld(Eventer& e) { return worldAs<GirlWorldDay06_Dead>
 
 // Five quick bobs of the camera's local height.
 void shakeFiveTimes(Steps& s, Transform& camera, double t) {
-    for (int i = 0; i < 5; ++i)
-        s.then(localAxisBy(camera, Axis::Y, 1, t)).then(localAxisBy(camera, Axis::Y, -1, t));
+    for (int i = 0; i < 5; ++i) s.then(localAxisBy(camera, Axis::Y, 1, t)).then(localAxisBy(camera, Axis::Y, -1, t));
 }
 
 void redTable(EventTable& t) {
@@ -106,17 +105,14 @@ void shell(EventTable& t) {
     t.add("girlWorld06_cameraZoomEar", [](Eventer& e) {
         e.freeSeq().then(moveTo(e.frameCamera(), {-2, -28.5f, -5}, 2));
     });
-    t.add("girlWorld06_cameraUnZoomEar", [](Eventer& e) {
-        e.seq().then(moveTo(e.frameCamera(), GameDefine::frameCameraInitPosition, 2)).resume();
-    });
+    t.add("girlWorld06_cameraUnZoomEar",
+          [](Eventer& e) { e.seq().then(moveTo(e.frameCamera(), GameDefine::frameCameraInitPosition, 2)).resume(); });
 }
 
 void breaking(EventTable& t) {
     t.add("girlWorld06_reverse", [](Eventer& e) {
         Transform& camera = e.camera();
-        auto se = [&e](std::string_view name) {
-            return [&e, name] { e.playSE(name); };
-        };
+        auto se = [&e](std::string_view name) { return [&e, name] { e.playSE(name); }; };
         e.seq()
             .cb(se(AudioDefine::SE_MOVE))
             .then(rotateTo(camera, {0, 30, 0}, 0.5))

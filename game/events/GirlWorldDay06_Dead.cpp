@@ -19,7 +19,9 @@ void GirlWorldDay06_Dead::reflect(Reflector& r) {
     r.field("shell", shell);
 }
 
-std::string GirlWorldDay06_Dead::coloredPicture(const ItemEntity& item) { return "Textures/Item/" + item.img + "_color"; }
+std::string GirlWorldDay06_Dead::coloredPicture(const ItemEntity& item) {
+    return "Textures/Item/" + item.img + "_color";
+}
 
 void GirlWorldDay06_Dead::startWorld() {
     for (const Ref<GameObject>* dead : {&itemDead01, &itemDead02, &itemDead03, &itemDead04}) {

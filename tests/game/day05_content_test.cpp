@@ -45,7 +45,8 @@ protected:
         ASSERT_NE(girl, nullptr);
         Animator* animator = girl->gameObject().getComponent<Animator>();
         ASSERT_NE(animator, nullptr) << girl->gameObject().name();
-        for (const char* state : states) EXPECT_TRUE(animator->play(state)) << girl->gameObject().name() << " " << state;
+        for (const char* state : states)
+            EXPECT_TRUE(animator->play(state)) << girl->gameObject().name() << " " << state;
     }
 
     PreferenceStore store;
@@ -55,10 +56,9 @@ protected:
 
 TEST_F(Day05ContentTest, TheWalkNamesEveryPieceAndItsMistBands) {
     auto& w = load<GirlWorldDay05_Walk>("GirlWorld05_walk");
-    for (const Ref<GameObject>* piece :
-         {&w.mist01, &w.mist02, &w.sceneChair, &w.sceneAngel, &w.sceneRiver, &w.kasa, &w.mistOver, &w.chair,
-          &w.mistRivers, &w.GirlRiverFrontBridge, &w.GirlRiverBackBridge, &w.GirlRiverFar, &w.hitRiverFront,
-          &w.hitRiverBack})
+    for (const Ref<GameObject>* piece : {&w.mist01, &w.mist02, &w.sceneChair, &w.sceneAngel, &w.sceneRiver, &w.kasa,
+                                         &w.mistOver, &w.chair, &w.mistRivers, &w.GirlRiverFrontBridge,
+                                         &w.GirlRiverBackBridge, &w.GirlRiverFar, &w.hitRiverFront, &w.hitRiverBack})
         EXPECT_TRUE(piece->get() != nullptr);
     for (const Ref<Girl>* g : {&w.girlStart, &w.girlChair, &w.girlWalk}) expectAnimations(g->get(), {"Idle"});
     EXPECT_EQ(w.girl.get(), w.girlStart.get()) << "the start's girl until a mode says otherwise";

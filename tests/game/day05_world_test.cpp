@@ -38,8 +38,8 @@ protected:
         w->chair = part("chair");
         w->mistRivers = part("mistRivers");
         for (int i = 0; i < 3; ++i)
-            bands.push_back(part(("band" + std::to_string(i)).c_str(), w->mistRivers.get())
-                                ->addComponent<SpriteRenderer>());
+            bands.push_back(
+                part(("band" + std::to_string(i)).c_str(), w->mistRivers.get())->addComponent<SpriteRenderer>());
         w->GirlRiverFrontBridge = part("GirlRiverFrontBridge");
         w->GirlRiverBackBridge = part("GirlRiverBackBridge");
         w->GirlRiverFar = part("GirlRiverFar");

@@ -2,8 +2,8 @@
 """Draws the day-5 picture worlds (the walk in the mist: the chair, the angel, the river and its two
 bridges; the flower she draws herself) into Textures/World05/, the day's items into Textures/Items/
 and Textures/Item/ (the pale picture the chosen colour tints, the pencil sketch and the coloured
-picture), and the effects of her answers (mist, blue rain, drowning water, blood rain) into
-Textures/Effects/, as SVG. It uses the house drawings' writer; the output is deterministic (seeded
+picture), the pictures of its dead ends into Textures/Dead/, and the effects of her answers (mist,
+blue rain, drowning water, blood rain) into Textures/Effects/, as SVG. It uses the house drawings' writer; the output is deterministic (seeded
 per drawing).
 
 World pieces are drawn at 100 pixels per scene unit.
@@ -138,7 +138,7 @@ def river(name, seed):
         svg.path(f"M{x:.0f},{y:.0f} q{rnd.uniform(20, 60):.0f},-6 {rnd.uniform(60, 140):.0f},0", stroke="#8a969c",
                  sw=2.5, opacity=0.5)
     svg.rect(0, h * 0.74, w, h * 0.26, svg.linear([(0, "#7e8678", 1), (1, "#4a5046", 1)]))
-    for px, py, pw in ((1500, h * 0.54, 120), (700, h * 0.47, 80)):
+    for px, py, pw in ((1460, h * 0.54, 120), (1000, h * 0.47, 80)):
         for dx in (-pw * 2.2, pw * 2.2):
             svg.rect(px + dx - pw / 2, py - 30, pw, 70, "#8a8a84", stroke="#5a5a54", sw=3)
     fog_layers(svg, rnd, w, h, h * 0.3, h * 0.55, 40, 0.6)
@@ -238,7 +238,7 @@ def world():
     angel("World05/angel", 503)
     river("World05/river", 504)
     chair("World05/chair", 505)
-    umbrella("World05/kasa", "#8a2432")
+    umbrella("World05/kasa", "#5e9a70")
     girl_far("World05/girl_far")
     mist("World05/mist", 507, 900, 700)
     mist("World05/mist_band", 508, 1400, 360)
@@ -383,7 +383,115 @@ def effects():
         blood_rain(f"Effects/blood_rain_{i + 1}", 550, i)
 
 
+# ---------------------------------------------------------------------------------------------
+# The day's dead-end pictures (the size of the other reports' pictures)
+
+
+DW, DH = 704, 528
+
+
+def dark_room(svg, rnd, tint):
+    """The atelier at night: dark boards and wall, one cold light from the left."""
+    svg.rect(0, 0, DW, DH, svg.linear([(0, mix("#1a1612", tint, 0.25), 1), (1, "#0a0806", 1)]))
+    svg.rect(0, DH * 0.62, DW, DH * 0.38, svg.linear([(0, mix("#2a2018", tint, 0.2), 1), (1, "#0e0a08", 1)]))
+    for i in range(12):
+        y = DH * 0.62 + i * 18
+        svg.path(f"M0,{y:.0f} L{DW},{y + rnd.uniform(-4, 4):.0f}", stroke="#050403", sw=2, opacity=0.6)
+    svg.ellipse(DW * 0.2, DH * 0.3, DW * 0.5, DH * 0.5, svg.radial([(0, tint, 0.25), (1, tint, 0)], DW * 0.2, DH * 0.3, DW * 0.5))
+
+
+def lying(svg, x, y, scale, colour):
+    """A figure lying on its side, seen from a little above."""
+    svg.ellipse(x - 120 * scale, y - 10 * scale, 26 * scale, 22 * scale, colour)
+    svg.path(f"M{x - 96 * scale:.0f},{y - 18 * scale:.0f} Q{x:.0f},{y - 40 * scale:.0f} {x + 90 * scale:.0f},{y - 14 * scale:.0f} "
+             f"L{x + 150 * scale:.0f},{y:.0f} L{x + 150 * scale:.0f},{y + 14 * scale:.0f} Q{x:.0f},{y + 10 * scale:.0f} "
+             f"{x - 96 * scale:.0f},{y + 12 * scale:.0f} Z", fill=colour)
+
+
+def d_blue_rain(svg, rnd):
+    dark_room(svg, rnd, "#2850a0")
+    lying(svg, DW * 0.5, DH * 0.78, 1.2, "#1a2030")
+    svg.ellipse(DW * 0.5, DH * 0.82, 230, 30, "#2850c8", opacity=0.35)
+    for _ in range(60):
+        x, y = rnd.uniform(0, DW), rnd.uniform(0, DH * 0.7)
+        svg.path(f"M{x:.0f},{y:.0f} l-6,{rnd.uniform(40, 120):.0f}", stroke="#4a70d0", sw=rnd.uniform(1, 3), opacity=0.6)
+
+
+def d_mist(svg, rnd):
+    dark_room(svg, rnd, "#c8ccd0")
+    svg.path(f"M{DW * 0.55:.0f},{DH * 0.1:.0f} L{DW * 0.45:.0f},{DH * 0.8:.0f} M{DW * 0.55:.0f},{DH * 0.1:.0f} "
+             f"L{DW * 0.68:.0f},{DH * 0.8:.0f}", stroke="#4a3626", sw=10)
+    svg.rect(DW * 0.43, DH * 0.12, DW * 0.24, DH * 0.36, "#c8c4bc")
+    for dx in (-26, 26):
+        svg.ellipse(DW * 0.56 + dx, DH * 0.86, 22, 9, "#1a1410")
+    for _ in range(24):
+        x, y = rnd.uniform(0, DW), rnd.uniform(DH * 0.2, DH)
+        r = rnd.uniform(80, 200)
+        svg.ellipse(x, y, r, r * 0.5, svg.radial([(0, "#e8ecec", 0.3), (1, "#e8ecec", 0)], x, y, r))
+
+
+def d_woken(svg, rnd):
+    dark_room(svg, rnd, "#8a9a7a")
+    iron = "#d8d6d0"
+    cx, base = DW * 0.5, DH * 0.86
+    for x in (cx - 70, cx + 70):
+        svg.path(f"M{x:.0f},{base - 260:.0f} L{x:.0f},{base:.0f}", stroke=iron, sw=7)
+    svg.path(f"M{cx - 80:.0f},{base - 120:.0f} L{cx + 80:.0f},{base - 120:.0f}", stroke=iron, sw=10)
+    svg.ellipse(cx + 6, base - 220, 26, 24, "#1e1c1a")
+    svg.path(f"M{cx - 40:.0f},{base - 200:.0f} Q{cx + 10:.0f},{base - 210:.0f} {cx + 44:.0f},{base - 196:.0f} "
+             f"L{cx + 50:.0f},{base - 118:.0f} L{cx - 46:.0f},{base - 118:.0f} Z", fill="#1e1c1a")
+    for _ in range(50):
+        x = rnd.uniform(cx - 200, cx + 200)
+        svg.path(f"M{x:.0f},{base + 10:.0f} l{rnd.uniform(-6, 6):.0f},{-rnd.uniform(10, 40):.0f}", stroke="#4a5a3a", sw=2)
+
+
+def d_blood_rain(svg, rnd):
+    dark_room(svg, rnd, "#8a1010")
+    lying(svg, DW * 0.46, DH * 0.8, 1.1, "#1a0c0a")
+    for _ in range(160):
+        x, y = rnd.uniform(0, DW), rnd.uniform(0, DH)
+        svg.ellipse(x, y, rnd.uniform(1, 4), rnd.uniform(2, 6), "#6a0606", opacity=0.8)
+
+
+def d_drowned(svg, rnd):
+    dark_room(svg, rnd, "#3a6a6a")
+    lying(svg, DW * 0.52, DH * 0.8, 1.2, "#101a1a")
+    for _ in range(9):
+        x = rnd.uniform(DW * 0.3, DW * 0.75)
+        svg.path(f"M{x:.0f},{DH * 0.82:.0f} q{rnd.uniform(-30, 30):.0f},{rnd.uniform(10, 30):.0f} {rnd.uniform(-60, 60):.0f},"
+                 f"{rnd.uniform(20, 50):.0f}", stroke="#3a5a3a", sw=4, opacity=0.8)
+    svg.rect(0, 0, DW, DH, "#1a3a3a", opacity=0.25)
+
+
+def d_pressed(svg, rnd):
+    dark_room(svg, rnd, "#b08a50")
+    x, y, w, h = DW * 0.18, DH * 0.5, DW * 0.64, DH * 0.34
+    svg.poly([(x, y), (x + w / 2, y + 20), (x + w / 2, y + h + 20), (x, y + h)], "#d8ccb0")
+    svg.poly([(x + w / 2, y + 20), (x + w, y), (x + w, y + h), (x + w / 2, y + h + 20)], "#cfc2a4")
+    lying(svg, x + w / 2 + 20, y + h * 0.55, 0.8, "#6a5a48")
+    svg.path(f"M{x + w * 0.62:.0f},{y + h * 0.2:.0f} l60,0", stroke="#4a3a2a", sw=2)
+    # a few red petals left between the pages
+    for _ in range(5):
+        svg.ellipse(rnd.uniform(x + 20, x + w / 2 - 20), rnd.uniform(y + 30, y + h - 10), 10, 6, "#a01818", rot=rnd.uniform(0, 180))
+
+
+def dead_picture(name, seed, draw):
+    rnd = random.Random(seed)
+    svg = Svg(DW, DH)
+    draw(svg, rnd)
+    svg.rect(0, 0, DW, DH, svg.radial([(0, "#000000", 0), (1, "#000000", 0.8)], DW / 2, DH / 2, DW * 0.6))
+    save(svg, "Dead/" + name)
+
+
+def dead_ends():
+    for k, (name, draw) in enumerate([("dead_blue_rain", d_blue_rain), ("dead_mist", d_mist), ("dead_woken", d_woken),
+                                      ("dead_blood_rain", d_blood_rain), ("dead_drowned", d_drowned),
+                                      ("dead_pressed", d_pressed)]):
+        dead_picture(name, 560 + k, draw)
+
+
 if __name__ == "__main__":
     world()
     items()
     effects()
+    dead_ends()
