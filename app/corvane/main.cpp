@@ -1,4 +1,5 @@
 // The game executable: the game in a window, or a playthrough script run headless on the fixed clock.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "backends/headless/NullRenderer.hpp"
 #include "backends/sdl/app/SdlApp.hpp"
 #include "backends/sdl/audio/MixerAudioDevice.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/resources/Resources.hpp"
@@ -110,10 +112,13 @@ int runWindowed(const app::Options& options) {
     window->provideClipboard(session->platform().clipboard());
     session->loadStartScene();
     int result = 0;
-    if (commands)
+    if (commands) {
         result = runScript(*session, *commands, &window->renderer(), options);
-    else
+    } else {
+        // Play differs from run to run; scripts keep the fixed seed so that they repeat.
+        Random::seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
         window->run();
+    }
     window->detach();  // the window outlives the session's world
     return result;
 }

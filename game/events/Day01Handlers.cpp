@@ -8,7 +8,6 @@
 #include "game/events/GirlWorldDay01.hpp"
 #include "game/events/HandlerSupport.hpp"
 #include "game/events/ProgressSteps.hpp"
-#include "game/main/EffectManager.hpp"
 #include "game/main/EventStage.hpp"
 #include "game/util/TobelUtils.hpp"
 
@@ -19,9 +18,12 @@ namespace {
 using GameDefine::cameraInitPosition;
 using handler::girlJumpsTo;
 using handler::girlOf;
+using handler::hideSoulDamage;
 using handler::latestItem;
 using handler::required;
+using handler::restBreak;
 using handler::showOnlyEffect;
+using handler::showSoulDamage;
 using handler::worldChild;
 using step::jumpInPlace;
 using step::linear;
@@ -39,19 +41,6 @@ GirlWorldDay01& day01World(Eventer& e) {
     auto* world = dynamic_cast<GirlWorldDay01*>(&e.girlWorld());
     if (!world) throw EventError("the current picture world is not the day-1 world");
     return *world;
-}
-
-EffectManager* effects(Eventer& e) {
-    GameObject* group = e.stage.effectObject();
-    return group ? group->getComponentInChildren<EffectManager>(true) : nullptr;
-}
-
-void showSoulDamage(Eventer& e, Steps& s) {
-    if (EffectManager* fx = effects(e)) fx->showSoulDamage(*s.sequence());
-}
-
-void hideSoulDamage(Eventer& e, Steps& s) {
-    if (EffectManager* fx = effects(e)) fx->hideSoulDamage(*s.sequence());
 }
 
 TweenPtr cameraAxisTo(Eventer& e, Axis axis, float to, double t, Ease ease = kDefaultEase) {
@@ -196,17 +185,8 @@ void apple(EventTable& t) {
         e.freeSeq().then(moveTo(item.transform(), worldChild(e, PLACE_HAND).transform().position(), 0.3));
     });
     t.add("girlWorld01_restBreak", [](Eventer& e) {
-        Transform& camera = e.camera();
         Steps s = e.freeSeq();
-        s.cb([&e] { e.playSE(AudioDefine::SE_MOVE); })
-            .then(moveBy(camera, {0, 4, 0}, 0.3))
-            .then(rotateTo(camera, {30, 0, 0}, 0.5))
-            .then(jumpInPlace(camera, 0.3f, 5, 0.3))
-            .then(moveBy(camera, {0, -8, 0}, 0.3, linear));
-        showSoulDamage(e, s);
-        s.cb([&e] { e.playSE(AudioDefine::SE_GEKITOTSU); }).then(jumpInPlace(camera, 1, 5, 0.5));
-        hideSoulDamage(e, s);
-        s.then(cameraAxisTo(e, Axis::Y, cameraInitPosition.y, 1.5)).with(rotateTo(camera, {0, 0, 0}, 1.5));
+        restBreak(e, s);
     });
     t.add("girlWorld01_appleRolling", [](Eventer& e) {
         Transform& item = required(e.getCurrentItem(), "item drawn in this turn").transform();

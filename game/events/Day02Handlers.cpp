@@ -4,7 +4,6 @@
 #include "engine/ui/Image.hpp"
 #include "game/audio/AudioDefine.hpp"
 #include "game/core/GameDefine.hpp"
-#include "game/core/GameManager.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/events/GirlWorldDay02.hpp"
@@ -17,7 +16,9 @@ namespace corvane {
 namespace {
 
 using GameDefine::cameraInitPosition;
+using handler::drawingColour;
 using handler::girlOf;
+using handler::imageOf;
 using handler::latestItem;
 using handler::required;
 using handler::showOnlyEffect;
@@ -42,18 +43,9 @@ GirlWorldDay02& day02World(Eventer& e) {
 
 TweenPtr cameraYTo(Transform& camera, float y, double t) { return tween::moveAxis(camera, Axis::Y, y, t, linear); }
 
-Image& imageOf(GameObject& go) {
-    Image* image = go.getComponent<Image>();
-    if (!image) throw EventError(go.name() + " has no image");
-    return *image;
-}
-
 GameObject& effectChild(Eventer& e, const std::string& name) {
     return required(e.stage.effectObject() ? e.stage.effectObject()->findChild(name) : nullptr, "effect " + name);
 }
-
-// The colour the player chose for the drawing of this turn.
-Color drawingColour(Eventer& e) { return GameManager::colorConverter(e.stage.getCurrentDrawInfo().itemColorId); }
 
 // The effect group shows only `name`.
 GameObject& showEffect(Eventer& e, const std::string& name) {

@@ -41,6 +41,7 @@ ItemPicture* itemPictureOf(GameObject& itemObject) {
 
 Camera* EventStage::camera() const { return mc_.camera.get(); }
 Light* EventStage::cameraMainLight() const { return mc_.cameraMainLight.get(); }
+Light* EventStage::cameraSpotLight() const { return mc_.cameraSpotLight.get(); }
 Camera* EventStage::frameCamera() const { return mc_.frameCamera.get(); }
 glm::vec3 EventStage::getCurrentBaseCameraPosition() const { return mc_.getCurrentBaseCameraPosition(); }
 void EventStage::initCameraPosition() { mc_.initCameraPosition(); }

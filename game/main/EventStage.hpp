@@ -38,6 +38,7 @@ public:
     // --- camera and frame camera ---
     Camera* camera() const;
     Light* cameraMainLight() const;
+    Light* cameraSpotLight() const;
     Camera* frameCamera() const;
     // Where the camera stands in the current room.
     glm::vec3 getCurrentBaseCameraPosition() const;

@@ -25,6 +25,7 @@ TEST(ImageHeader, SizesAreReadFromTheFirstBytes) {
          glm::ivec2(8, 12)},
         {"stroke-width is not the width", R"(<svg stroke-width="3" height="5">)", std::nullopt},
         {"an SVG sized in percent", R"(<svg width="100%" height="100%">)", std::nullopt},
+        {"percent of its viewBox", R"(<svg width="100%" height="100%" viewBox="0 0 30 10.4">)", glm::ivec2(30, 10)},
         {"a PNG cut short", png.substr(0, 20), std::nullopt},
         {"not an image", "GIF89a....", std::nullopt},
     };

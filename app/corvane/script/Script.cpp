@@ -26,7 +26,7 @@ const std::map<std::string, Shape, std::less<>>& commandShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
         {"wait", {1, 1}},  {"tap", {2, 2}},     {"press", {1, 1}},   {"tapobject", {1, 1}},
         {"drag", {2, 2}},  {"until", {2, -1}},  {"expect", {2, -1}}, {"screenshot", {1, 1}},
-        {"state", {1, 1}}, {"chapter", {2, 2}}, {"key", {1, 1}},
+        {"state", {1, 1}}, {"chapter", {2, 2}}, {"key", {1, 1}},     {"seed", {1, 1}},
     };
     return shapes;
 }
@@ -147,6 +147,10 @@ std::variant<std::vector<Command>, ParseError> parse(std::string_view text) {
             int day, round;
             if (!parseWholeNumber(cmd.args[0], day) || !parseWholeNumber(cmd.args[1], round))
                 return ParseError{lineNo, "chapter expects a day and a round, whole numbers"};
+        } else if (cmd.verb == "seed") {
+            int value;
+            if (!parseWholeNumber(cmd.args[0], value) || value < 0)
+                return ParseError{lineNo, "seed expects a whole number, got \"" + cmd.args[0] + "\""};
         } else if (cmd.verb == "key") {
             if (!keyNamed(cmd.args[0]))
                 return ParseError{lineNo,

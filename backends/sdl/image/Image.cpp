@@ -14,23 +14,40 @@
 namespace corvane::sdl {
 namespace {
 
-bool looksLikeSvg(std::string_view bytes) {
-    std::string_view head = bytes.substr(0, 512);
-    return head.find("<svg") != std::string_view::npos || head.find("<?xml") != std::string_view::npos;
-}
-
-SDL_Surface* loadSvg(SDL_RWops* source, std::string_view bytes, float scale) {
-    auto declared = scale < 1 ? declaredImageSize(bytes) : std::nullopt;
-    if (!declared) return IMG_LoadSVG_RW(source);
-    glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(*declared) * scale)), glm::ivec2(1));
-    return IMG_LoadSizedSVG_RW(source, size.x, size.y);
+SDL_Surface* decodeSurface(SDL_RWops* source, ImageFormat format, glm::ivec2 size) {
+    switch (format) {
+        case ImageFormat::Png: return IMG_LoadPNG_RW(source);
+        case ImageFormat::Jpeg: return IMG_LoadJPG_RW(source);
+        // Drawn into a box of the checked size, whatever the decoder makes of the file's own.
+        case ImageFormat::Svg: return IMG_LoadSizedSVG_RW(source, size.x, size.y);
+        case ImageFormat::Unknown: return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-std::optional<Image> decodeImage(std::string_view bytes, std::string_view label, float svgScale) {
+std::optional<Image> decodeImage(std::string_view bytes, std::string_view label, float svgScale,
+                                 const ImageLimits& limits) {
+    const ImageFormat format = imageFormatOf(bytes);
+    if (format == ImageFormat::Unknown) {
+        Log::error("image {} cannot be decoded: not a PNG, JPEG or SVG", label);
+        return std::nullopt;
+    }
+    const std::optional<glm::ivec2> declared = declaredImageSize(bytes);
+    if (!declared) {
+        Log::error("image {} cannot be decoded: its header does not say its size", label);
+        return std::nullopt;
+    }
+    if (std::string why = limits.refusal(*declared); !why.empty()) {
+        Log::error("image {} is refused: {}", label, why);
+        return std::nullopt;
+    }
+    glm::ivec2 size = *declared;
+    if (format == ImageFormat::Svg && svgScale < 1)
+        size = glm::max(glm::ivec2(glm::round(glm::vec2(size) * svgScale)), glm::ivec2(1));
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = looksLikeSvg(bytes) ? loadSvg(source, bytes, svgScale) : IMG_Load_RW(source, 0);
+    SDL_Surface* decoded = decodeSurface(source, format, size);
     SDL_RWclose(source);
     if (!decoded) {
         Log::error("image {} cannot be decoded: {}", label, IMG_GetError());

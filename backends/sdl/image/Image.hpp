@@ -1,5 +1,5 @@
-// Decoded pixels in memory: RGBA8, bottom row first (the GL texture order), plus reading image
-// files through SDL2_image (PNG, SVG and the other formats it knows) and writing PNGs.
+// Decoded pixels in memory: RGBA8, bottom row first (the GL texture order), plus reading PNG, JPEG
+// and SVG files through SDL2_image and writing PNGs.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "backends/sdl/image/ImageLimits.hpp"
 
 namespace corvane::sdl {
 
@@ -20,8 +22,11 @@ struct Image {
 };
 
 // Decodes an encoded image (`label` names it in messages); an SVG is drawn at `svgScale` times
-// the size it declares. None, after logging, when the bytes are not an image SDL2_image can read.
-std::optional<Image> decodeImage(std::string_view bytes, std::string_view label, float svgScale = 1);
+// the size it declares. None, after logging, when the bytes are not a PNG, JPEG or SVG that says
+// its size, when that size is beyond `limits` (then nothing is decoded at all) or when they do not
+// decode.
+std::optional<Image> decodeImage(std::string_view bytes, std::string_view label, float svgScale = 1,
+                                 const ImageLimits& limits = {});
 // Reads and decodes a file; none, after logging, when it is missing or corrupt.
 std::optional<Image> loadImageFile(const std::filesystem::path& file);
 // Writes `image` as a PNG; false after logging why.

@@ -16,7 +16,11 @@ std::string_view asText(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-TextureLibrary::TextureLibrary(const Resources& resources) : resources_(resources), white_(1, 1, kWhite) {}
+TextureLibrary::TextureLibrary(const Resources& resources) : resources_(resources), white_(1, 1, kWhite) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (largest > 0 && largest < limits_.maxSide) limits_.maxSide = largest;
+}
 
 const GlTexture* TextureLibrary::get(std::string_view path) {
     auto it = textures_.find(path);
@@ -30,7 +34,7 @@ TextureLibrary::ByPath<TextureLibrary::Entry>::iterator TextureLibrary::load(
     std::unique_ptr<GlTexture> texture;
     std::optional<glm::vec2> size;
     if (bytes) {
-        if (auto image = decodeImage(asText(*bytes), path, pictureScale_)) {
+        if (auto image = decodeImage(asText(*bytes), path, pictureScale_, limits_)) {
             texture = std::make_unique<GlTexture>(image->width, image->height, image->rgba.data());
             auto declared = declaredImageSize(asText(*bytes));
             size = glm::vec2(declared ? *declared : glm::ivec2(image->width, image->height));
@@ -45,7 +49,8 @@ std::optional<glm::vec2> TextureLibrary::pixelSize(std::string_view path) {
     if (auto known = sizes_.find(path); known != sizes_.end()) return known->second;
     auto bytes = resources_.loadBytes(path, ResourceKind::Image);
     // The header says it without decoding: images that are not drawn are never loaded.
-    if (auto declared = bytes ? declaredImageSize(asText(*bytes)) : std::nullopt) {
+    auto declared = bytes ? declaredImageSize(asText(*bytes)) : std::nullopt;
+    if (declared && limits_.refusal(*declared).empty()) {
         glm::vec2 size(*declared);
         sizes_.emplace(std::string(path), size);
         return size;

@@ -2,8 +2,10 @@
 // and uploaded when first drawn, SVG pictures at the scale the screen shows the reference canvas
 // at (never above their own size), and dropped again once it has not been drawn for a while, so
 // what is resident follows what is on screen. Sizes are the images' own, read from their headers
-// where they say, and stay known after a texture is dropped. One that is missing or corrupt is
-// logged once and then reads as absent, so whatever shows it draws nothing.
+// where they say, and stay known after a texture is dropped. One that is missing, corrupt or larger
+// than the renderer takes (ImageLimits: the context's maximum texture size and a pixel budget,
+// checked before decoding) is logged once and then reads as absent, so whatever shows it draws
+// nothing.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include <glm/vec2.hpp>
 
 #include "backends/sdl/gl/GlTexture.hpp"
+#include "backends/sdl/image/ImageLimits.hpp"
 
 namespace corvane {
 class Resources;
@@ -34,6 +37,8 @@ public:
     const GlTexture* get(std::string_view path);
     // The image's own size in pixels, whatever size its texture has.
     std::optional<glm::vec2> pixelSize(std::string_view path);
+    // The largest image this context takes.
+    const ImageLimits& limits() const { return limits_; }
     // A 1 × 1 white texel, for plain coloured quads.
     const GlTexture& white() const { return white_; }
 
@@ -67,6 +72,7 @@ private:
 
     const Resources& resources_;
     GlTexture white_;
+    ImageLimits limits_;
     ByPath<Entry> textures_;
     ByPath<std::optional<glm::vec2>> sizes_;
     float pictureScale_ = 1;
