@@ -115,6 +115,54 @@ const TextPlace kReviewOk{"the review screen's OK button", "Scenes/ReviewScene",
 const TextPlace kReviewClose{"the review screen's close button", "Scenes/ReviewScene", "Canvas/BtnClose/Label",
                              FONTTYPE::CUTE};
 
+// The settings menu and the screens it opens.
+constexpr std::string_view kSetting = "Scenes/SettingScene";
+const TextPlace kSettingTitle{"the settings title", kSetting, "CanvasSetting/Title", FONTTYPE::CUTE};
+const TextPlace kSettingRow{"a settings menu item", "Templates/Setting/OptionItem", "OptionItem/Title", FONTTYPE::CUTE};
+const TextPlace kSettingBack{"the settings back button", kSetting, "CanvasSetting/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kSettingPrivacy{"the settings policy button", kSetting, "CanvasSetting/BtnPrivacy/Label",
+                                FONTTYPE::SERIOUS};
+const TextPlace kSettingAlert{"the settings notice", kSetting, "CanvasSetting/AlertDialog/Window/Message",
+                              FONTTYPE::CUTE};
+const TextPlace kContactTitle{"the contact screen's title", "Scenes/ContactScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kContactIntro{"the contact screen's words", "Scenes/ContactScene", "Canvas/MsgIntro", FONTTYPE::CUTE};
+const TextPlace kContactTwitter{"the contact screen's first button", "Scenes/ContactScene", "Canvas/BtnTwitter/Label",
+                                FONTTYPE::CUTE};
+const TextPlace kContactGame{"the contact screen's second button", "Scenes/ContactScene", "Canvas/BtnGame/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kContactBack{"the contact screen's back button", "Scenes/ContactScene", "Canvas/BtnBack/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kTopicTitle{"the news screen's title", "Scenes/TopicScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kTopicWait{"the news screen's wait notice", "Scenes/TopicScene", "Canvas/WaitDialog/Window/Message",
+                           FONTTYPE::CUTE};
+const TextPlace kTopicAlert{"the news screen's notice", "Scenes/TopicScene", "Canvas/AlertDialog/Window/Message",
+                            FONTTYPE::CUTE};
+const TextPlace kTopicBack{"the news screen's back button", "Scenes/TopicScene", "Canvas/BtnBack/Label",
+                           FONTTYPE::CUTE};
+const TextPlace kLangTitle{"the language screen's title", "Scenes/LangScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kLangBack{"the language screen's back button", "Scenes/LangScene", "Canvas/BtnBack/Label",
+                          FONTTYPE::CUTE};
+const TextPlace kAboutTitle{"the credits screen's title", "Scenes/AboutScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kAboutBack{"the credits screen's back button", "Scenes/AboutScene", "Canvas/BtnBack/Label",
+                           FONTTYPE::CUTE};
+const TextPlace kAboutDebug{"the credits screen's index button", "Scenes/AboutScene", "Canvas/BtnDebug/Label",
+                            FONTTYPE::CUTE};
+const TextPlace kLibraryTitle{"the sketch library's title", "Scenes/LibraryScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kLibraryBack{"the sketch library's back button", "Scenes/LibraryScene", "Canvas/BtnBack/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kSoundTitle{"the music room's title", "Scenes/SoundScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kSoundButton{"the music room's sound button", "Scenes/SoundScene", "Canvas/BtnSound/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kSoundBack{"the music room's back button", "Scenes/SoundScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kPrivateComplete{"the record screen's completion line", "Scenes/PrivateScene", "Canvas/TextComp",
+                                 FONTTYPE::CUTE};
+const TextPlace kPrivateCount{"the record screen's dead-end count", "Scenes/PrivateScene", "Canvas/TextCnt",
+                              FONTTYPE::CUTE};
+const TextPlace kPrivateShare{"the record screen's share button", "Scenes/PrivateScene", "Canvas/ShareBtn/Label",
+                              FONTTYPE::CUTE};
+const TextPlace kPrivateBack{"the record screen's back button", "Scenes/PrivateScene", "Canvas/BackBtn/Label",
+                             FONTTYPE::CUTE};
+
 const std::map<std::string, std::vector<const TextPlace*>, std::less<>>& interfacePlaces() {
     static const std::map<std::string, std::vector<const TextPlace*>, std::less<>> byKey{
         {"CHAPTER_MSG_TIP", {&kChapterAlert}},
@@ -158,8 +206,33 @@ const std::map<std::string, std::vector<const TextPlace*>, std::less<>>& interfa
         {"SHARE_MSG_SAVED", {&kShareNotice}},
         {"SHARE_MSG_COPIED", {&kShareNotice}},
         {"FILE_TITLE", {&kFileTitle}},
-        {"INDEX_TITLE", {&kIndexTitle, &kIndexSubTitle}},
-        {"COLLECTION_BTN_BACK", {&kChapterBack, &kFileBack, &kIndexBack, &kIndexSubBack}},
+        {"INDEX_TITLE", {&kIndexTitle, &kIndexSubTitle, &kAboutDebug}},
+        {"COLLECTION_BTN_BACK",
+         {&kChapterBack, &kFileBack, &kIndexBack, &kIndexSubBack, &kSettingBack, &kContactBack, &kTopicBack, &kLangBack,
+          &kAboutBack, &kLibraryBack, &kSoundBack, &kPrivateBack}},
+        {"SETTING_TITLE", {&kSettingTitle}},
+        {"SETTING_MENU_BIGINING", {&kSettingRow}},
+        {"SETTING_MENU_GALLARY", {&kSettingRow}},
+        {"SETTING_MENU_SOUND", {&kSettingRow, &kSoundButton}},
+        {"SETTING_MENU_SKETCH", {&kSettingRow, &kLibraryTitle}},
+        {"SETTING_MENU_SHARE", {&kSettingRow, &kPrivateShare}},
+        {"SETTING_MENU_CREDIT", {&kSettingRow, &kAboutTitle}},
+        {"SETTING_MENU_COMPLETE", {&kSettingRow}},
+        {"SETTING_MENU_POLICY", {&kSettingPrivacy}},
+        {"SETTING_MENU_CONTACT", {&kSettingRow, &kContactTitle}},
+        {"SETTING_MENU_MAOU", {&kSettingRow, &kSoundTitle}},
+        {"SETTING_MENU_LANG", {&kSettingRow, &kLangTitle}},
+        {"SETTING_MENU_TOPIC", {&kSettingRow, &kTopicTitle}},
+        {"SETTING_MSG_COMPLETE", {&kSettingAlert}},
+        {"CONTACT_MSG_INTRO", {&kContactIntro}},
+        {"CONTACT_BTN_TWITTER", {&kContactTwitter}},
+        {"CONTACT_BTN_GAME", {&kContactGame}},
+        {"TOPIC_MSG_WAIT", {&kTopicWait}},
+        {"TOPIC_MSG_ERROR", {&kTopicAlert}},
+        // The record screen adds its figures after these words.
+        {"PRIVATE_MSG_COMP", {&kPrivateComplete}},
+        {"PRIVATE_MSG_COMP_PER", {&kPrivateComplete}},
+        {"PRIVATE_MSG_DEAD_PER", {&kPrivateCount}},
     };
     return byKey;
 }
@@ -228,6 +301,10 @@ const std::vector<std::vector<const TextPlace*>>& placesShownTogether() {
         {&kAudioBgm, &kAudioSe, &kAudioVibe, &kAudioOk, &kAudioCancel},
         {&kFinishThanks, &kFinishTitle, &kFinishShare},
         {&kReviewOk, &kReviewClose},
+        {&kSettingTitle, &kSettingBack, &kSettingPrivacy},
+        {&kContactTitle, &kContactIntro, &kContactTwitter, &kContactGame, &kContactBack},
+        {&kPrivateComplete, &kPrivateCount, &kPrivateShare, &kPrivateBack},
+        {&kSoundTitle, &kSoundButton, &kSoundBack},
     };
     return groups;
 }
