@@ -47,8 +47,8 @@ TEST(DeadEndRounds, EveryDayRoundLeadsOnlyToItsOwnDeadEnds) {
                 const auto it = dead.find(cut.val02);
                 ASSERT_NE(it, dead.end()) << path << ":" << cut.line << ": no dead end " << cut.val02;
                 EXPECT_TRUE(it->second.day == day && it->second.round == round)
-                    << path << ":" << cut.line << ": day " << day << ", round " << round << " leads to "
-                    << cut.val02 << " of day " << it->second.day << ", round " << it->second.round;
+                    << path << ":" << cut.line << ": day " << day << ", round " << round << " leads to " << cut.val02
+                    << " of day " << it->second.day << ", round " << it->second.round;
             }
         }
     }
