@@ -84,7 +84,12 @@ const std::map<std::string, std::set<int>>& knownEvents() {
               "girlWorld01_appleCatch", "girlWorld01_restBreak", "girlWorld01_knifeHandMode", "girlWorld01_appleCut",
               "girlWorld01_zoomAppleCut", "girlWorld01_kawamuki", "girlWorld01_eyeDrop", "girlWorld01_appleRolling",
               "girlWorld01_playerRolling", "girlWorld01_KnifeHead", "girlWorld01_longNeck", "girlWorld01_knifeAttack",
-              "girlWorld01_knifeMijin", "girlWorld01_closeDoor"})
+              "girlWorld01_knifeMijin", "girlWorld01_closeDoor",
+              // days 7 and 8: set-ups and worlds
+              "initDay07", "initDay07_menu", "initDay07_finish", "initDay07_last", "initDay08", "initDay08_menu",
+              "initPictureEnding", "girlWorld07_wakeup", "girlWorld07_setSaveShellCurrentItem",
+              "girlWorld07_showShellColorBack", "girlWorld07_step", "girlWorld07_turn", "girlWorld07_turnAndStep",
+              "girlWorld08_cameraMoveLast"})
             m[id].insert(0);
         for (const char* id : {"moveCameraInit",
                                "cameraMoveZ",
