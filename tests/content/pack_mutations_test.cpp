@@ -181,6 +181,11 @@ TEST_F(PackMutations, BrokenScenesTemplatesAndTheManifestAreReportedAtTheirLine)
          "Scenes/MainScene.json", "Textures/House/RoomLit"},
         {"animator controller Textures/World01/girl_animator: ", "Textures/World01/girl_animator.json", whole("[]"),
          "Templates/Worlds/GirlWorld01.json", "Textures/World01/girl_animator"},
+        {"no image Textures/World01/no_such_face", "Textures/World01/girl_animator.json",
+         replace("{ \"path\": \"ArmLeft\"",
+                 "{ \"path\": \"Head\", \"property\": \"sprite\", \"keys\": [ { \"time\": 0, "
+                 "\"value\": \"Textures/World01/no_such_face\" } ] },\n      { \"path\": \"ArmLeft\""),
+         "", "no_such_face"},
         {"none of the files of Fonts/SCDream4 is there", "manifest.json",
          replace("nanum/NanumGothic.ttf", "nanum/NoSuchFont.ttf"), "", "\"Fonts/SCDream4\""},
         {"malformed JSON", "manifest.json", whole("{\n  \"Fonts/JKG-M_3\": [\"a.ttf\"\n}\n"), "", "", 3},
