@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/ui/Text.hpp"
+#include "game/front/ContactController.hpp"
 #include "game/main/MenuCmdPanel.hpp"
 #include "game/scenes/DeadController.hpp"
 #include "game/scenes/GallaryController.hpp"
+#include "game/scenes/LibraryController.hpp"
 #include "game/scenes/StoryController.hpp"
 
 namespace corvane::content {
@@ -28,6 +30,8 @@ void menuButtonInRussian(Text& text) {
     LangUtils::applyTextSizeIfLang(LANGUAGE::RUSSIAN, &text, MenuCmdPanel::RUSSIAN_BUTTON_TEXT_SIZE);
 }
 void storyPanelInLanguage(Text& text) { StoryController::fitPanelTextToLanguage(text); }
+void contactIntroInLanguage(Text& text) { ContactController::fitIntroToLanguage(text); }
+void libraryDetailInLanguage(Text& text) { LibraryController::fitDetailToLanguage(text); }
 
 constexpr std::string_view kMain = "Scenes/MainScene";
 constexpr std::string_view kTitle = "Scenes/TitleScene";
@@ -105,6 +109,50 @@ const TextPlace kGalleryTitle{"the gallery's title", kGallery, "Canvas/Title", F
 const TextPlace kLogTitle{"the log's title", "Scenes/LogScene", "Canvas/Title", FONTTYPE::SERIOUS};
 const TextPlace kLogBack{"the log's close button", "Scenes/LogScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
 
+// The settings and the screens behind them.
+constexpr std::string_view kSetting = "Scenes/SettingScene";
+const TextPlace kSettingTitle{"the settings' title", kSetting, "CanvasSetting/Title", FONTTYPE::CUTE};
+const TextPlace kSettingCell{"a settings cell", "Templates/Setting/OptionItem", "OptionItem/Title", FONTTYPE::CUTE};
+const TextPlace kSettingBack{"the settings' back button", kSetting, "CanvasSetting/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kSettingPrivacy{"the privacy button", kSetting, "CanvasSetting/BtnPrivacy/Label", FONTTYPE::SERIOUS};
+const TextPlace kSettingAlert{"the settings' notice", kSetting, "CanvasSetting/AlertDialog/Window/Message",
+                              FONTTYPE::CUTE};
+const TextPlace kCreditsTitle{"the credits' title", "Scenes/AboutScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kCreditsIndex{"the credits' index button", "Scenes/AboutScene", "Canvas/BtnDebug/Label",
+                              FONTTYPE::CUTE};
+const TextPlace kCreditsBack{"the credits' back button", "Scenes/AboutScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kContactTitle{"the contact screen's title", "Scenes/ContactScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kContactIntro{"the contact screen's words", "Scenes/ContactScene", "Canvas/MsgIntro", FONTTYPE::CUTE,
+                              contactIntroInLanguage};
+const TextPlace kContactSocial{"the contact screen's social button", "Scenes/ContactScene", "Canvas/BtnTwitter/Label",
+                               FONTTYPE::CUTE};
+const TextPlace kContactGame{"the contact screen's website button", "Scenes/ContactScene", "Canvas/BtnGame/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kContactBack{"the contact screen's back button", "Scenes/ContactScene", "Canvas/BtnBack/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kLangTitle{"the language screen's title", "Scenes/LangScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kLangBack{"the language screen's back button", "Scenes/LangScene", "Canvas/BtnBack/Label",
+                          FONTTYPE::CUTE};
+const TextPlace kMusicTitle{"the music room's title", "Scenes/SoundScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kMusicSound{"the music room's sound button", "Scenes/SoundScene", "Canvas/BtnSound/Label",
+                            FONTTYPE::CUTE};
+const TextPlace kMusicBack{"the music room's back button", "Scenes/SoundScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kDiaryComp{"the diary's completion line", "Scenes/PrivateScene", "Canvas/TextComp", FONTTYPE::CUTE};
+const TextPlace kDiaryCount{"the diary's death count", "Scenes/PrivateScene", "Canvas/TextCnt", FONTTYPE::CUTE};
+const TextPlace kDiaryBack{"the diary's back button", "Scenes/PrivateScene", "Canvas/BackBtn/Label", FONTTYPE::CUTE};
+const TextPlace kDiaryShare{"the diary's share button", "Scenes/PrivateScene", "Canvas/ShareBtn/Label", FONTTYPE::CUTE};
+const TextPlace kLibraryTitle{"the library's heading", "Scenes/LibraryScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kLibraryBack{"the library's back button", "Scenes/LibraryScene", "Canvas/BtnBack/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kTopicTitle{"the topics' title", "Scenes/TopicScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kTopicWait{"the topics' wait panel", "Scenes/TopicScene", "Canvas/WaitDialog/Window/Message",
+                           FONTTYPE::CUTE};
+const TextPlace kTopicAlert{"the topics' notice", "Scenes/TopicScene", "Canvas/AlertDialog/Window/Message",
+                            FONTTYPE::CUTE};
+const TextPlace kTopicBack{"the topics' back button", "Scenes/TopicScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kStoryOption{"the dream's option button", "Scenes/StoryScene", "Canvas/BtnOption/Label",
+                             FONTTYPE::CUTE};
+
 const TextPlace kFinishThanks{"the finish screen's thanks", "Scenes/FinishScene", "Canvas/TextThankyou",
                               FONTTYPE::CUTE};
 const TextPlace kFinishTitle{"the finish screen's title button", "Scenes/FinishScene", "Canvas/BtnTitle/Label",
@@ -113,54 +161,6 @@ const TextPlace kFinishShare{"the finish screen's share button", "Scenes/FinishS
                              FONTTYPE::CUTE};
 const TextPlace kReviewOk{"the review screen's OK button", "Scenes/ReviewScene", "Canvas/BtnOk/Label", FONTTYPE::CUTE};
 const TextPlace kReviewClose{"the review screen's close button", "Scenes/ReviewScene", "Canvas/BtnClose/Label",
-                             FONTTYPE::CUTE};
-
-// The settings menu and the screens it opens.
-constexpr std::string_view kSetting = "Scenes/SettingScene";
-const TextPlace kSettingTitle{"the settings title", kSetting, "CanvasSetting/Title", FONTTYPE::CUTE};
-const TextPlace kSettingRow{"a settings menu item", "Templates/Setting/OptionItem", "OptionItem/Title", FONTTYPE::CUTE};
-const TextPlace kSettingBack{"the settings back button", kSetting, "CanvasSetting/BtnBack/Label", FONTTYPE::CUTE};
-const TextPlace kSettingPrivacy{"the settings policy button", kSetting, "CanvasSetting/BtnPrivacy/Label",
-                                FONTTYPE::SERIOUS};
-const TextPlace kSettingAlert{"the settings notice", kSetting, "CanvasSetting/AlertDialog/Window/Message",
-                              FONTTYPE::CUTE};
-const TextPlace kContactTitle{"the contact screen's title", "Scenes/ContactScene", "Canvas/Title", FONTTYPE::CUTE};
-const TextPlace kContactIntro{"the contact screen's words", "Scenes/ContactScene", "Canvas/MsgIntro", FONTTYPE::CUTE};
-const TextPlace kContactTwitter{"the contact screen's first button", "Scenes/ContactScene", "Canvas/BtnTwitter/Label",
-                                FONTTYPE::CUTE};
-const TextPlace kContactGame{"the contact screen's second button", "Scenes/ContactScene", "Canvas/BtnGame/Label",
-                             FONTTYPE::CUTE};
-const TextPlace kContactBack{"the contact screen's back button", "Scenes/ContactScene", "Canvas/BtnBack/Label",
-                             FONTTYPE::CUTE};
-const TextPlace kTopicTitle{"the news screen's title", "Scenes/TopicScene", "Canvas/Title", FONTTYPE::CUTE};
-const TextPlace kTopicWait{"the news screen's wait notice", "Scenes/TopicScene", "Canvas/WaitDialog/Window/Message",
-                           FONTTYPE::CUTE};
-const TextPlace kTopicAlert{"the news screen's notice", "Scenes/TopicScene", "Canvas/AlertDialog/Window/Message",
-                            FONTTYPE::CUTE};
-const TextPlace kTopicBack{"the news screen's back button", "Scenes/TopicScene", "Canvas/BtnBack/Label",
-                           FONTTYPE::CUTE};
-const TextPlace kLangTitle{"the language screen's title", "Scenes/LangScene", "Canvas/Title", FONTTYPE::CUTE};
-const TextPlace kLangBack{"the language screen's back button", "Scenes/LangScene", "Canvas/BtnBack/Label",
-                          FONTTYPE::CUTE};
-const TextPlace kAboutTitle{"the credits screen's title", "Scenes/AboutScene", "Canvas/Title", FONTTYPE::CUTE};
-const TextPlace kAboutBack{"the credits screen's back button", "Scenes/AboutScene", "Canvas/BtnBack/Label",
-                           FONTTYPE::CUTE};
-const TextPlace kAboutDebug{"the credits screen's index button", "Scenes/AboutScene", "Canvas/BtnDebug/Label",
-                            FONTTYPE::CUTE};
-const TextPlace kLibraryTitle{"the sketch library's title", "Scenes/LibraryScene", "Canvas/Title", FONTTYPE::CUTE};
-const TextPlace kLibraryBack{"the sketch library's back button", "Scenes/LibraryScene", "Canvas/BtnBack/Label",
-                             FONTTYPE::CUTE};
-const TextPlace kSoundTitle{"the music room's title", "Scenes/SoundScene", "Canvas/Title", FONTTYPE::CUTE};
-const TextPlace kSoundButton{"the music room's sound button", "Scenes/SoundScene", "Canvas/BtnSound/Label",
-                             FONTTYPE::CUTE};
-const TextPlace kSoundBack{"the music room's back button", "Scenes/SoundScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
-const TextPlace kPrivateComplete{"the record screen's completion line", "Scenes/PrivateScene", "Canvas/TextComp",
-                                 FONTTYPE::CUTE};
-const TextPlace kPrivateCount{"the record screen's dead-end count", "Scenes/PrivateScene", "Canvas/TextCnt",
-                              FONTTYPE::CUTE};
-const TextPlace kPrivateShare{"the record screen's share button", "Scenes/PrivateScene", "Canvas/ShareBtn/Label",
-                              FONTTYPE::CUTE};
-const TextPlace kPrivateBack{"the record screen's back button", "Scenes/PrivateScene", "Canvas/BackBtn/Label",
                              FONTTYPE::CUTE};
 
 const std::map<std::string, std::vector<const TextPlace*>, std::less<>>& interfacePlaces() {
@@ -176,7 +176,7 @@ const std::map<std::string, std::vector<const TextPlace*>, std::less<>>& interfa
         {"TITLE_LOAD_CONTINUE", {&kLoadButton}},
         {"TITLE_LOAD_CONTINUE_START", {&kLoadButton}},
         {"TITLE_FILE_PROMPT", {&kFilePrompt}},
-        {"TITLE_BTN_OPTION", {&kOptionButton, &kHeaderOption}},
+        {"TITLE_BTN_OPTION", {&kOptionButton, &kHeaderOption, &kStoryOption}},
         {"TITLE_BTN_CHAPTER", {&kChapterButton, &kChapterTitle}},
         {"DEAD_BTN_RETRY", {&kRetry}},
         {"DEAD_BTN_SHARE", {&kShare}},
@@ -206,33 +206,32 @@ const std::map<std::string, std::vector<const TextPlace*>, std::less<>>& interfa
         {"SHARE_MSG_SAVED", {&kShareNotice}},
         {"SHARE_MSG_COPIED", {&kShareNotice}},
         {"FILE_TITLE", {&kFileTitle}},
-        {"INDEX_TITLE", {&kIndexTitle, &kIndexSubTitle, &kAboutDebug}},
+        {"INDEX_TITLE", {&kIndexTitle, &kIndexSubTitle, &kCreditsIndex}},
         {"COLLECTION_BTN_BACK",
-         {&kChapterBack, &kFileBack, &kIndexBack, &kIndexSubBack, &kSettingBack, &kContactBack, &kTopicBack, &kLangBack,
-          &kAboutBack, &kLibraryBack, &kSoundBack, &kPrivateBack}},
+         {&kChapterBack, &kFileBack, &kIndexBack, &kIndexSubBack, &kSettingBack, &kCreditsBack, &kContactBack,
+          &kLangBack, &kMusicBack, &kDiaryBack, &kLibraryBack, &kTopicBack}},
         {"SETTING_TITLE", {&kSettingTitle}},
-        {"SETTING_MENU_BIGINING", {&kSettingRow}},
-        {"SETTING_MENU_GALLARY", {&kSettingRow}},
-        {"SETTING_MENU_SOUND", {&kSettingRow, &kSoundButton}},
-        {"SETTING_MENU_SKETCH", {&kSettingRow, &kLibraryTitle}},
-        {"SETTING_MENU_SHARE", {&kSettingRow, &kPrivateShare}},
-        {"SETTING_MENU_CREDIT", {&kSettingRow, &kAboutTitle}},
-        {"SETTING_MENU_COMPLETE", {&kSettingRow}},
+        {"SETTING_MENU_BIGINING", {&kSettingCell}},
+        {"SETTING_MENU_GALLARY", {&kSettingCell}},
+        {"SETTING_MENU_SOUND", {&kSettingCell, &kMusicSound}},
+        {"SETTING_MENU_SKETCH", {&kSettingCell, &kLibraryTitle}},
+        {"SETTING_MENU_SHARE", {&kSettingCell, &kDiaryShare}},
+        {"SETTING_MENU_CREDIT", {&kSettingCell, &kCreditsTitle}},
+        {"SETTING_MENU_COMPLETE", {&kSettingCell}},
         {"SETTING_MENU_POLICY", {&kSettingPrivacy}},
-        {"SETTING_MENU_CONTACT", {&kSettingRow, &kContactTitle}},
-        {"SETTING_MENU_MAOU", {&kSettingRow, &kSoundTitle}},
-        {"SETTING_MENU_LANG", {&kSettingRow, &kLangTitle}},
-        {"SETTING_MENU_TOPIC", {&kSettingRow, &kTopicTitle}},
+        {"SETTING_MENU_CONTACT", {&kSettingCell, &kContactTitle}},
+        {"SETTING_MENU_MAOU", {&kSettingCell, &kMusicTitle}},
+        {"SETTING_MENU_LANG", {&kSettingCell, &kLangTitle}},
+        {"SETTING_MENU_TOPIC", {&kSettingCell, &kTopicTitle}},
         {"SETTING_MSG_COMPLETE", {&kSettingAlert}},
         {"CONTACT_MSG_INTRO", {&kContactIntro}},
-        {"CONTACT_BTN_TWITTER", {&kContactTwitter}},
+        {"CONTACT_BTN_TWITTER", {&kContactSocial}},
         {"CONTACT_BTN_GAME", {&kContactGame}},
+        {"PRIVATE_MSG_COMP", {&kDiaryComp}},
+        {"PRIVATE_MSG_COMP_PER", {&kDiaryComp}},
+        {"PRIVATE_MSG_DEAD_PER", {&kDiaryCount}},
         {"TOPIC_MSG_WAIT", {&kTopicWait}},
         {"TOPIC_MSG_ERROR", {&kTopicAlert}},
-        // The record screen adds its figures after these words.
-        {"PRIVATE_MSG_COMP", {&kPrivateComplete}},
-        {"PRIVATE_MSG_COMP_PER", {&kPrivateComplete}},
-        {"PRIVATE_MSG_DEAD_PER", {&kPrivateCount}},
     };
     return byKey;
 }
@@ -271,15 +270,24 @@ const TextPlace phoneHeader{"a phone message's header", "Templates/Collection/Me
 const TextPlace phoneText{
     "a phone message", "Templates/Collection/MemoryItem", "MemoryItem/Msg", FONTTYPE::PHONE, nullptr, true};
 const TextPlace musicTitle{"a music room row", "Templates/Sound/SoundCell", "SoundCell/Title", FONTTYPE::SERIOUS};
+const TextPlace languageRow{"a language row", "Templates/Lang/LangCell", "LangCell/Title", FONTTYPE::SERIOUS};
+const TextPlace creditName{"a credits row", "Templates/Setting/CreditCell", "CreditCell/Name", FONTTYPE::SERIOUS};
+const TextPlace creditHeading{"a credits heading", "Templates/Setting/CreditCell", "CreditCell/Title",
+                              FONTTYPE::SERIOUS};
+const TextPlace diaryMessage{"a diary message", "Scenes/PrivateScene", "Canvas/MsgPanel/Text", FONTTYPE::CUTE};
+const TextPlace libraryTitle{"a library note's title", "Scenes/LibraryScene", "Canvas/TitleText", FONTTYPE::SERIOUS};
+const TextPlace libraryDetail{"a library note", "Scenes/LibraryScene", "Canvas/DetailText", FONTTYPE::SERIOUS,
+                              libraryDetailInLanguage};
 }  // namespace places
 
 const std::vector<const TextPlace*>& allTextPlaces() {
     static const std::vector<const TextPlace*> all = [] {
         using namespace places;
-        std::vector<const TextPlace*> list{&messagePanel, &balloon,      &storyPanel,    &logLine,       &logName,
-                                           &deadNumber,   &deadReport,   &galleryNumber, &galleryReport, &itemName,
-                                           &itemDetail,   &pictureTitle, &pictureDetail, &chapterRow,    &indexRow,
-                                           &fileRow,      &phoneHeader,  &phoneText,     &musicTitle};
+        std::vector<const TextPlace*> list{
+            &messagePanel,  &balloon,       &storyPanel,   &logLine,      &logName,      &deadNumber,    &deadReport,
+            &galleryNumber, &galleryReport, &itemName,     &itemDetail,   &pictureTitle, &pictureDetail, &chapterRow,
+            &indexRow,      &fileRow,       &phoneHeader,  &phoneText,    &musicTitle,   &languageRow,   &creditName,
+            &creditHeading, &diaryMessage,  &libraryTitle, &libraryDetail};
         for (const auto& [key, shown] : interfacePlaces())
             for (const TextPlace* place : shown)
                 if (std::find(list.begin(), list.end(), place) == list.end()) list.push_back(place);
@@ -301,10 +309,11 @@ const std::vector<std::vector<const TextPlace*>>& placesShownTogether() {
         {&kAudioBgm, &kAudioSe, &kAudioVibe, &kAudioOk, &kAudioCancel},
         {&kFinishThanks, &kFinishTitle, &kFinishShare},
         {&kReviewOk, &kReviewClose},
-        {&kSettingTitle, &kSettingBack, &kSettingPrivacy},
-        {&kContactTitle, &kContactIntro, &kContactTwitter, &kContactGame, &kContactBack},
-        {&kPrivateComplete, &kPrivateCount, &kPrivateShare, &kPrivateBack},
-        {&kSoundTitle, &kSoundButton, &kSoundBack},
+        {&kSettingBack, &kSettingPrivacy},
+        {&kContactTitle, &kContactIntro, &kContactSocial, &kContactGame, &kContactBack},
+        {&kDiaryComp, &kDiaryCount, &kDiaryBack, &kDiaryShare, &diaryMessage},
+        {&kLibraryTitle, &libraryTitle, &libraryDetail, &kLibraryBack},
+        {&kMusicSound, &kMusicBack},
     };
     return groups;
 }
