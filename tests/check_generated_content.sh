@@ -14,6 +14,7 @@ python=/usr/bin/python3
 generators=(
     Textures/House/house_art.py
     Textures/World01/world01_art.py
+    Textures/World04/world04_art.py
     Textures/UI/ui_art.py
     Textures/Front/front_art.py
     Textures/Collection/collection_art.py
