@@ -12,9 +12,9 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/FixedStepDriver.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/events/GirlWorldDay04.hpp"
 #include "game/events/GirlWorldDay04_Bed.hpp"
 #include "game/events/GirlWorldDay04_Box.hpp"
@@ -50,10 +50,10 @@ protected:
 };
 
 TEST_F(Day04ContentTest, EveryWorldHasAGirlWithTheDaysStates) {
-    std::vector<GirlWorld*> worlds = {&load<GirlWorldDay04>("GirlWorld04"), &load<GirlWorldDay04_Bed>("GirlWorld04_bed"),
-                                      &load<GirlWorldDay04_Box>("GirlWorld04_box"),
-                                      &load<GirlWorldDay04_Death>("GirlWorld04_death"),
-                                      &load<GirlWorldDay04_Vanitas>("GirlWorld04_vanitas")};
+    std::vector<GirlWorld*> worlds = {
+        &load<GirlWorldDay04>("GirlWorld04"), &load<GirlWorldDay04_Bed>("GirlWorld04_bed"),
+        &load<GirlWorldDay04_Box>("GirlWorld04_box"), &load<GirlWorldDay04_Death>("GirlWorld04_death"),
+        &load<GirlWorldDay04_Vanitas>("GirlWorld04_vanitas")};
     for (GirlWorld* w : worlds) {
         ASSERT_TRUE(w->girl) << w->gameObject().name();
         Animator* animator = w->girl->gameObject().getComponent<Animator>();

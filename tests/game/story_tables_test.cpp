@@ -32,6 +32,7 @@
 #include "game/core/ReactionEntity.hpp"
 #include "game/core/ScenarioEntitiy.hpp"
 #include "game/core/TableLoader.hpp"
+#include "game/events/EventTable.hpp"
 #include "game_data_fixture.hpp"
 
 namespace corvane {
@@ -41,72 +42,6 @@ namespace fs = std::filesystem;
 using LangUtils::LANGUAGE;
 
 const fs::path kContent = fs::path(CORVANE_SOURCE_DIR) / "content";
-
-// The handlers the opening and day 1 may name, with the parameter counts they are registered
-// under: the shared catalogue, the opening and day-1 set-ups and the day-1 world's handlers.
-const std::map<std::string, std::set<int>>& knownEvents() {
-    static const std::map<std::string, std::set<int>> events = [] {
-        std::map<std::string, std::set<int>> m;
-        for (const char* id :
-             {"initStory", "initRoom", "initRichRoom", "initSisterRoom", "appearFromGuestRoom", "cameraDown",
-              "cameraMoveInit", "cameraBackForReaction", "cameraUpPicture", "moveCameraGirlUp", "moveCameraDeadEnd",
-              "cameraDamage", "cameraHaHa", "moveCameraLeft", "moveCameraCenter", "moveCameraPallete",
-              "moveCameraCenterFromPallete", "playerAtozusari", "playerNear", "playerWatchShadow",
-              "zoomTappedRoomEvent", "resetCameraPosition", "moveCameraForEvent", "moveAtrieToGuest",
-              "openAtrieGuestDoor", "moveGuestToAtrie", "openGuestToAtrie", "moveAtrieToDining", "moveDiningToAtrie",
-              "moveAtrieToSister", "moveSisterToAtrie", "moveAtrieToRich", "openAtrieToRich", "moveRichToAtrie",
-              "openSmallGuestRoomDoor", "openSmallAtrieDoor", "moveGuestRoomChair", "guestRoom_windowNight",
-              "guestRoom_windowMorning", "appearPicture", "removeCloth", "addCloth", "shakePictureShort",
-              "shakePictureLong", "appearBloodSea", "girlWorld_deleteCurrentItem", "deleteCurrentItem",
-              "moveCurrentItemToHitCenter", "clearMsgPanel", "unclearMsgPanel", "addWinCnt", "showLifeList", "showLife",
-              "onOffLife", "deleteLifeAndShowStatus", "showTappedItemDetail", "hideTappedItemDetail",
-              "getTappedItemDetail", "deleteTappedItemObject", "registCurrentItemColor", "registCurrentLastItem",
-              "deleteAllItem", "showPhone", "showPhoneBug", "showPhoneRed", "showPhoneBlack", "showPhoneChangeBug",
-              "showPhoneChangeRed", "showPhoneChange", "showPhoneMobile", "hidePhone", "deletePhone", "vibrate",
-              "setPhoneCheck", "enableMenuPhone", "drawStart", "drawStartColor", "drawContinueClear", "drawContinue",
-              "drawContinueColor", "saveCurrentScenarioAlready", "nextRound02", "dayInit", "reloadMainScene",
-              "reloadMainSceneLong", "goDeadSceneVanitas", "goStoryScene", "goDayScene", "goDaySceneAndTitle",
-              "goFinishScene", "goEndrollScene", "goMessageScene", "goWikiScene", "goTitle",
-              // opening and day-1 set-ups
-              "initPictureOpening", "girlWorld01_showBlackPicture", "girlWorld01_showGirl", "initDay01",
-              "initDay01_search", "initDay01_menu", "initDay01_result", "initDay01_menu_r02", "initDay01_result_r02",
-              // the day-1 world
-              "startGame", "girlWorld01_cameraRotateGirl", "girlWorld01_cameraNearGirl", "girlWorld01_mannerBreak",
-              "girlWorld01_fromAtrie", "girlWorld01_moveAtrieRight", "girlWorld01_openGuesRoomDoor",
-              "girlWorld01_backFromGuestRoom02", "girlWorld01_soulDamage", "girlWorld01_soulDamageEnd",
-              "girlWorld01_showSoulBlue", "girlWorld01_showSoulYellow", "girlWorld01_showSoulRed",
-              "girlWorld01_appleCatch", "girlWorld01_restBreak", "girlWorld01_knifeHandMode", "girlWorld01_appleCut",
-              "girlWorld01_zoomAppleCut", "girlWorld01_kawamuki", "girlWorld01_eyeDrop", "girlWorld01_appleRolling",
-              "girlWorld01_playerRolling", "girlWorld01_KnifeHead", "girlWorld01_longNeck", "girlWorld01_knifeAttack",
-              "girlWorld01_knifeMijin", "girlWorld01_closeDoor"})
-            m[id].insert(0);
-        for (const char* id : {"moveCameraInit",
-                               "cameraMoveZ",
-                               "guestRoom_window",
-                               "girlAnimeAction",
-                               "girlAnimeActionSmooth",
-                               "setMsgPanelDuration",
-                               "addDamage",
-                               "addLife",
-                               "setLife",
-                               "setLifeWithDamage",
-                               "showItemDetail",
-                               "hideRoomEvent",
-                               "showRoomEvent",
-                               "registCurrentColorToItem",
-                               "drawContinue",
-                               "saveDay",
-                               "setProgress",
-                               "reloadMainSceneColor",
-                               "goDeadScene",
-                               "goStoryScene",
-                               "goWikiScene"})
-            m[id].insert(1);
-        m["targetCurrentItem"].insert(2);
-        return m;
-    }();
-    return events;
-}
 
 // The drop spots of the day-1 world.
 const std::set<std::string> kDay01HitAreas{"HitBack",      "HitGirlHand",     "HitGirlHead",
@@ -303,9 +238,8 @@ private:
 
     void checkEvent(const CutInfoEntity& cut, const std::string& where, const Place& at) {
         const int arity = !cut.val03.empty() ? 2 : !cut.val02.empty() ? 1 : 0;
-        const auto known = knownEvents().find(cut.val01);
-        EXPECT_TRUE(known != knownEvents().end() && known->second.count(arity))
-            << where << " with " << arity << " parameters is no handler of the opening or day 1";
+        EXPECT_NE(EventTable::shared().find(cut.val01, arity), nullptr)
+            << where << " with " << arity << " parameters is no registered handler";
         if (cut.val01 == "goDeadScene") {
             EXPECT_TRUE(deadEnds_.count(cut.val02)) << where << ": no dead end " << cut.val02;
             deadEndsEntered_.insert(cut.val02);
