@@ -14,10 +14,13 @@ python=/usr/bin/python3
 generators=(
     Textures/House/house_art.py
     Textures/World01/world01_art.py
+    Textures/World03/world03_art.py
     Textures/World04/world04_art.py
+    Textures/World07/world07_art.py
     Textures/UI/ui_art.py
     Textures/Front/front_art.py
     Textures/Collection/collection_art.py
+    Textures/Setting/setting_art.py
     Templates/Main/House/house_layout.py
 )
 

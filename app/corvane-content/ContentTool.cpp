@@ -7,6 +7,7 @@
 
 #include "app/corvane-content/Lint.hpp"
 #include "app/corvane-content/TableKinds.hpp"
+#include "app/corvane-content/TextFit.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/core/ScenarioLayout.hpp"
@@ -20,8 +21,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: corvane-content lint [CONTENT_DIR]\n"
+    "       corvane-content fit [CONTENT_DIR]\n"
     "       corvane-content dump KIND FILE [--lang NAME]\n"
-    "KIND: index, scenario, picture, memory, cut, event, reaction, item, dead\n"
+    "KIND: index, scenario, picture, memory, cut, event, reaction, item, dead, sound, file, library, credit,\n"
+    "      private\n"
     "NAME: a language (english, japanese, russian, korea, zh_cn, zh_tw, or ENGLISH ...); english by default\n";
 
 std::optional<LangUtils::LANGUAGE> languageFromArgument(std::string name) {
@@ -37,17 +40,34 @@ std::optional<LangUtils::LANGUAGE> languageFromArgument(std::string name) {
     return std::nullopt;
 }
 
-int lint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// The content folder a command names (or ./content); none after saying why.
+std::optional<fs::path> contentFolder(const std::vector<std::string>& args, std::ostream& err) {
     if (args.size() > 2) {
         err << kUsage;
-        return 2;
+        return std::nullopt;
     }
-    const fs::path dir = args.size() == 2 ? fs::path(args[1]) : fs::path("content");
+    fs::path dir = args.size() == 2 ? fs::path(args[1]) : fs::path("content");
     if (!fs::is_directory(dir)) {
         err << "corvane-content: " << dir.generic_string() << " is not a folder\n";
-        return 2;
+        return std::nullopt;
     }
-    const LintReport report = lintContent(dir);
+    return dir;
+}
+
+int fit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::optional<fs::path> dir = contentFolder(args, err);
+    if (!dir) return 2;
+    const TextFitReport report = checkTextFit(*dir);
+    for (const std::string& problem : report.problems) out << problem << '\n';
+    err << "corvane-content: " << report.texts << " texts laid out in " << report.placements << " places; "
+        << report.problems.size() << (report.problems.size() == 1 ? " problem\n" : " problems\n");
+    return report.problems.empty() ? 0 : 1;
+}
+
+int lint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::optional<fs::path> dir = contentFolder(args, err);
+    if (!dir) return 2;
+    const LintReport report = lintContent(*dir);
     for (const std::string& e : report.errors) out << e << '\n';
     err << "corvane-content: " << report.tables << " tables, " << report.languageFiles << " language files checked";
     if (report.otherTables) err << " (" << report.otherTables << " tables of other kinds not checked)";
@@ -101,6 +121,7 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 int runContentTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "lint") return lint(args, out, err);
     if (!args.empty() && args[0] == "dump") return dump(args, out, err);
+    if (!args.empty() && args[0] == "fit") return fit(args, out, err);
     err << kUsage;
     return 2;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the solved day-1 playthrough in English and Japanese and photographs it on the way: the
-# atelier with a message, a balloon over the picture, the dining room and the open colour wheel. The title, day card
+# atelier with a message, a balloon over the picture, a side view of the atelier, the dining room and the open colour wheel. The title, day card
 # and dead-end pictures come from their own playthroughs. Usage: docs/screens/take_screens.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,6 +19,7 @@ for lang in english japanese; do
     { print }
     NR == 72 { print "wait 1.5"; print "screenshot " out "/balloon_" l ".png" }
     NR == 98 { print "wait 2"; print "screenshot " out "/atelier_message_" l ".png" }
+    NR == 104 && l == "en" { print "screenshot " out "/atelier_side_view.png" }
     NR == 115 && l == "en" { print "screenshot " out "/dining_room.png" }
     NR == 156 { print "screenshot " out "/roulette_open_" l ".png" }
   ' "$root/tests/playthrough/day1_solved.txt" >"$script"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -165,6 +166,11 @@ private:
         return true;
     }
     bool open(JsonValue::Type type) {
+        if (opens_.size() == JsonDocument::kMaxDepth) {
+            errorOffset_ = consumed() - 1;
+            error_ = "arrays and objects nested deeper than " + std::to_string(JsonDocument::kMaxDepth) + " levels";
+            return false;
+        }
         pushValue(type, Token::Open, 0);
         opens_.push_back(stack_.size() - 1);
         return true;

@@ -16,8 +16,13 @@ namespace corvane {
 
 class JsonDocument {
 public:
+    // The deepest nesting of arrays and objects a document may have. Whatever walks a tree walks it
+    // by recursion; this bound keeps that within the stack. The deepest content file has 14.
+    static constexpr std::size_t kMaxDepth = 256;
+
     // The document, or none with `error` set to "file:line:column: malformed JSON: <what was
-    // expected>". An object that repeats a key is malformed too.
+    // expected>". An object that repeats a key is malformed too, and so is one nested deeper than
+    // kMaxDepth (the error is at the array or object that goes too deep).
     static std::optional<JsonDocument> parse(std::string text, std::string fileName, std::string& error);
 
     const JsonValue& root() const { return root_; }

@@ -133,6 +133,7 @@ private:
     const Resources& resources_;
     std::map<std::string, std::unique_ptr<JsonDocument>, std::less<>> documents_;
     std::vector<std::string> templateChain_;  // templates being built, to catch one that includes itself
+    int depth_ = 0;                           // objects and instances being built, outermost first
     std::deque<ReferenceScope> scopes_;       // a deque keeps their addresses
     std::vector<PendingReference> pending_;
     std::vector<Ref<GameObject>> created_;  // the outermost objects, for discard
@@ -205,6 +206,15 @@ GameObject* TreeBuilder::buildNode(const JsonDocument& doc, const JsonValue& nod
                                    const std::string& parentPath, ReferenceScope& scope) {
     Subject unnamed{parentPath, false};
     if (!node.isObject()) fail(doc, node, unnamed, "expected an object");
+    if (depth_ == kMaxObjectDepth)
+        fail(doc, node, unnamed,
+             "objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+                 " levels (a template instance and its template's root count one each)");
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(depth_);
     const JsonValue* templateKey = node.find("template");
     bool instance = templateKey != nullptr;
 
@@ -400,6 +410,29 @@ GameObject* instantiate(World& world, std::string_view templatePath, GameObject*
         builder.discard();
         return nullptr;
     }
+}
+
+std::optional<std::string> checkSceneFile(std::string_view path, const Resources& resources) {
+    constexpr std::string_view kScenes = "Scenes/";
+    World world;
+    Scene scene(world, "Checked", 0);
+    std::optional<std::string> error;
+    {
+        BatchScope batch(world);
+        TreeBuilder builder(world, resources);
+        try {
+            if (path.starts_with(kScenes))
+                builder.buildScene(scene, path.substr(kScenes.size()));
+            else
+                builder.buildTemplate(path, nullptr);
+            builder.resolveReferences();
+        } catch (const LoadFailure& failure) {
+            error = failure.message;
+        }
+        // Inside the batch, so nothing of it wakes.
+        builder.discard();
+    }
+    return error;
 }
 
 }  // namespace corvane

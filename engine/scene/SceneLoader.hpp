@@ -17,6 +17,9 @@
 // template's root ("Balloon/Bubble"), whatever name an instance gives it. A scene reaches into a
 // template instance through the name it gave the instance ("Canvas/LeftBalloon/Bubble").
 //
+// Objects nest at most kMaxObjectDepth levels, a template instance and its template's root each
+// counting as one, so that no file or chain of templates can take the loader's stack.
+//
 // Loading creates every object inside a World batch, sets every field, resolves references once
 // the whole tree exists, then closes the batch, so awake/onEnable see complete objects. Anything
 // wrong (malformed JSON, unknown key, component type or field, wrong value type, a reference or
@@ -24,12 +27,16 @@
 // line and column, the object, the field and what was expected; nothing of it stays behind.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/World.hpp"
 #include "engine/resources/Resources.hpp"
 
 namespace corvane {
+
+inline constexpr int kMaxObjectDepth = 100;
 
 // Fills `scene` from content/Scenes/<name>.json; false after logging why.
 bool buildSceneFromContent(World& world, Scene& scene, std::string_view name,
@@ -42,5 +49,10 @@ void installSceneSource(World& world, const Resources& resources = Resources::in
 // or a root of the active scene; none after logging why.
 GameObject* instantiate(World& world, std::string_view templatePath, GameObject* parent = nullptr,
                         const Resources& resources = Resources::instance());
+
+// Reads the scene or template at `path` ("Scenes/TitleScene", "Templates/Balloon") exactly as loading
+// it would, with every template it uses, and keeps nothing: what was built is gone before any of it
+// wakes. The error a load would log, or none. For content checks.
+std::optional<std::string> checkSceneFile(std::string_view path, const Resources& resources = Resources::instance());
 
 }  // namespace corvane

@@ -20,11 +20,7 @@ namespace {
 // A line the table's layout refuses is logged with its place and left out; the other tracks stay.
 std::vector<SoundEntity> loadSoundTable() {
     const std::string path = GameDefine::PATH_SCENARIO + "sound";
-    const std::optional<std::string> text = loadTableText(path);
-    if (!text) return {};
-    Table<SoundEntity> table = readTable<SoundEntity>(path, *text, OnDataError::Collect);
-    for (const TableError& error : table.errors) LogUtils::error(error.format());
-    return std::move(table.records);
+    return loadTableSkippingBadLines<SoundEntity>(path);
 }
 
 }  // namespace
@@ -34,6 +30,9 @@ void SoundController::reflect(Reflector& r) {
     r.field("cellTemplate", cellTemplate);
     r.field("orgText", orgText);
     r.field("audioDialog", audioDialog);
+    r.field("titleText", titleText);
+    r.field("btnSound", btnSound);
+    r.field("btnBack", btnBack);
 }
 
 void SoundController::start() {
@@ -41,6 +40,14 @@ void SoundController::start() {
         LangUtils::applyFont(text, LangUtils::FONTTYPE::SERIOUS);
         text->text.clear();
     }
+    LangUtils::applyFont(titleText.get(), LangUtils::FONTTYPE::CUTE);
+    LangUtils::applyLangForText(titleText.get(), LangUtils::KEY::SETTING_MENU_MAOU);
+    LangUtils::applyFont(btnSound.get(), LangUtils::FONTTYPE::CUTE);
+    LangUtils::applyLangForButton(btnSound.get(), LangUtils::KEY::SETTING_MENU_SOUND);
+    LangUtils::applyFont(btnBack.get(), LangUtils::FONTTYPE::CUTE);
+    LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
+    if (Button* b = btnSound.get()) b->onClick.connect([this] { showAudioDialog(); });
+    if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
     repaint();
     if (AudioDialog* dialog = audioDialog.get()) dialog->setup();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/audio/AudioDialog.hpp"
 #include "game/audio/SoundCell.hpp"
@@ -24,6 +25,9 @@ public:
     Ref<AudioDialog> audioDialog;
     std::vector<SoundEntity> listIndex;
     Ref<SoundCell> currentListItem;
+    Ref<Text> titleText;
+    Ref<Button> btnSound;
+    Ref<Button> btnBack;
 
     void reflect(Reflector& r) override;
 

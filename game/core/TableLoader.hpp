@@ -30,4 +30,15 @@ std::optional<std::vector<Record>> loadTable(std::string_view path, Step step = 
     return std::move(table.records);
 }
 
+// The same, but a line that breaks the layout is logged with its place and left out; the other
+// records stay. For the tables of the screens, where one broken row should not empty a list.
+template <class Record>
+std::vector<Record> loadTableSkippingBadLines(std::string_view path) {
+    const std::optional<std::string> text = loadTableText(path);
+    if (!text) return {};
+    Table<Record> table = readTable<Record>(path, *text, OnDataError::Collect);
+    for (const TableError& error : table.errors) LogUtils::error(error.format());
+    return std::move(table.records);
+}
+
 }  // namespace corvane

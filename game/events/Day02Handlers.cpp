@@ -4,7 +4,6 @@
 #include "engine/ui/Image.hpp"
 #include "game/audio/AudioDefine.hpp"
 #include "game/core/GameDefine.hpp"
-#include "game/core/GameManager.hpp"
 #include "game/events/EventTable.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/events/GirlWorldDay02.hpp"
@@ -17,6 +16,7 @@ namespace corvane {
 namespace {
 
 using GameDefine::cameraInitPosition;
+using handler::drawingColour;
 using handler::girlOf;
 using handler::imageOf;
 using handler::latestItem;
@@ -46,9 +46,6 @@ TweenPtr cameraYTo(Transform& camera, float y, double t) { return tween::moveAxi
 GameObject& effectChild(Eventer& e, const std::string& name) {
     return required(e.stage.effectObject() ? e.stage.effectObject()->findChild(name) : nullptr, "effect " + name);
 }
-
-// The colour the player chose for the drawing of this turn.
-Color drawingColour(Eventer& e) { return GameManager::colorConverter(e.stage.getCurrentDrawInfo().itemColorId); }
 
 // The effect group shows only `name`.
 GameObject& showEffect(Eventer& e, const std::string& name) {

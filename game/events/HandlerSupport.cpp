@@ -3,6 +3,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/audio/AudioDefine.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/main/EffectManager.hpp"
 #include "game/main/EventStage.hpp"
 #include "game/main/GirlWorld.hpp"
@@ -47,19 +48,19 @@ GameObject& showOnlyEffect(Eventer& e, const std::string& name) {
     return *effect;
 }
 
-namespace {
-EffectManager* effects(Eventer& e) {
+EffectManager* effectManager(Eventer& e) {
     GameObject* group = e.stage.effectObject();
     return group ? group->getComponentInChildren<EffectManager>(true) : nullptr;
 }
-}  // namespace
+
+Color drawingColour(Eventer& e) { return GameManager::colorConverter(e.stage.getCurrentDrawInfo().itemColorId); }
 
 void showSoulDamage(Eventer& e, Steps& s) {
-    if (EffectManager* fx = effects(e)) fx->showSoulDamage(*s.sequence());
+    if (EffectManager* fx = effectManager(e)) fx->showSoulDamage(*s.sequence());
 }
 
 void hideSoulDamage(Eventer& e, Steps& s) {
-    if (EffectManager* fx = effects(e)) fx->hideSoulDamage(*s.sequence());
+    if (EffectManager* fx = effectManager(e)) fx->hideSoulDamage(*s.sequence());
 }
 
 void restBreak(Eventer& e, Steps& s) {

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "engine/core/Color.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/events/Eventer.hpp"
 #include "game/main/Girl.hpp"
 
 namespace corvane {
+class EffectManager;
 class Image;
-}
+}  // namespace corvane
 
 namespace corvane::handler {
 
@@ -24,6 +26,10 @@ GameObject& latestItem(Eventer& e, const std::string& id);
 // The effect group shows only `name`, with every child of it hidden.
 GameObject& showOnlyEffect(Eventer& e, const std::string& name);
 
+// The effect layer's manager, or none.
+EffectManager* effectManager(Eventer& e);
+// The colour the player chose for the drawing of this turn.
+Color drawingColour(Eventer& e);
 // The soul-damage overlay shown or hidden as steps of `s`; nothing when the scene has none.
 void showSoulDamage(Eventer& e, Steps& s);
 void hideSoulDamage(Eventer& e, Steps& s);

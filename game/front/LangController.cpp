@@ -19,9 +19,18 @@ CORVANE_REGISTER_COMPONENT(LangController);
 void LangController::reflect(Reflector& r) {
     r.field("contents", contents);
     r.field("cellTemplate", cellTemplate);
+    r.field("titleText", titleText);
+    r.field("btnBack", btnBack);
 }
 
-void LangController::start() { repaint(); }
+void LangController::start() {
+    LangUtils::applyFont(titleText.get(), LangUtils::FONTTYPE::CUTE);
+    LangUtils::applyLangForText(titleText.get(), LangUtils::KEY::SETTING_MENU_LANG);
+    LangUtils::applyFont(btnBack.get(), LangUtils::FONTTYPE::CUTE);
+    LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
+    if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
+    repaint();
+}
 
 void LangController::repaint() {
     cells_.clear();
@@ -43,6 +52,7 @@ void LangController::repaint() {
             continue;
         }
         row->transform().setLocalScale({1, 1, 1});
+        row->setName(std::string(LangUtils::languageName(lang)));
         if (Text* title = cell->textTitle.get()) title->text = std::string(LangUtils::languageName(lang));
         if (Button* button = cell->btnSelect.get()) button->onClick.connect([this, i] { onSelect(i); });
         cell->selected(false);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/front/LangCell.hpp"
 
 namespace corvane {
@@ -16,6 +18,8 @@ public:
     // The object whose children are the rows, and the row template they are made from.
     Ref<GameObject> contents;
     std::string cellTemplate = "Templates/Lang/LangCell";
+    Ref<Text> titleText;
+    Ref<Button> btnBack;
 
     void reflect(Reflector& r) override;
 

@@ -18,6 +18,11 @@ inline std::string sketchImage(std::string_view img) {
     return std::string(ITEM_TEXTURE_FOLDER) + std::string(img) + "_dessan";
 }
 
+// "Textures/Item/" + img + "_color": the item in the colour the player gave it.
+inline std::string colorImage(std::string_view img) {
+    return std::string(ITEM_TEXTURE_FOLDER) + std::string(img) + "_color";
+}
+
 inline std::string pictureTemplate(std::string_view pictureTemplate) {
     return std::string(PICTURE_ITEM_FOLDER) + std::string(pictureTemplate);
 }

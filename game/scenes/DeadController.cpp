@@ -15,6 +15,7 @@
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
 #include "game/util/SceneUtils.hpp"
+#include "game/util/ShareNotice.hpp"
 
 namespace corvane {
 namespace {
@@ -26,7 +27,6 @@ constexpr float kContinueFade = 0.5f;
 constexpr float kTitleFade = 2.0f;
 constexpr double kButtonStep = 0.5;
 constexpr double kShareDelay = 1.0;
-constexpr int kRussianButtonSize = 18;
 constexpr double kNoticeSeconds = 6;
 
 // The notice's panel: the text's parent, which shows and hides with it.
@@ -74,8 +74,8 @@ void DeadController::start() {
     LangUtils::applyLangForButton(btnRetry.get(), KEY::DEAD_BTN_RETRY);
     LangUtils::applyLangForButton(btnShare.get(), KEY::DEAD_BTN_SHARE);
     LangUtils::applyLangForButton(btnTitle.get(), KEY::DEAD_BTN_TITLE);
-    LangUtils::applyButtonTextSizeIfLang(LANGUAGE::RUSSIAN, btnShare.get(), kRussianButtonSize);
-    LangUtils::applyButtonTextSizeIfLang(LANGUAGE::RUSSIAN, btnTitle.get(), kRussianButtonSize);
+    LangUtils::applyButtonTextSizeIfLang(LANGUAGE::RUSSIAN, btnShare.get(), RUSSIAN_BUTTON_TEXT_SIZE);
+    LangUtils::applyButtonTextSizeIfLang(LANGUAGE::RUSSIAN, btnTitle.get(), RUSSIAN_BUTTON_TEXT_SIZE);
     adjustMsgTextForLang();
 
     if (Button* b = btnRetry.get()) b->onClick.connect([this] { goContinue(); });
@@ -187,7 +187,7 @@ void DeadController::share() {
     request.text = shareText(searchDead());
     request.link = LangUtils::Get(LangUtils::KEY::APP_HASHTAG);
     request.image = imagePath(std::string(GameDefine::SHARE_IMAGE));
-    const std::string notice = shareNoticeText(Platform::current().share().share(request));
+    const std::string notice = ShareNotice::text(Platform::current().share().share(request));
     Text* text = shareNotice.get();
     if (notice.empty() || !text) return;
     text->text = notice;
@@ -199,18 +199,6 @@ void DeadController::share() {
     seqNotice_->appendInterval(kNoticeSeconds).appendCallback([target = Ref<GameObject>(panel)] {
         if (target) target->setActive(false);
     });
-}
-
-std::string DeadController::shareNoticeText(const ShareReceipt& receipt) {
-    if (!receipt.savedImage) return {};
-    std::string notice = LangUtils::Get(LangUtils::KEY::SHARE_MSG_SAVED);
-    const std::string path = receipt.savedImage->string();
-    if (const std::size_t at = notice.find("{0}"); at != std::string::npos)
-        notice.replace(at, 3, path);
-    else
-        notice += "\n" + path;
-    if (receipt.textCopied) notice += "\n" + LangUtils::Get(LangUtils::KEY::SHARE_MSG_COPIED);
-    return notice;
 }
 
 void DeadController::goTitle() {

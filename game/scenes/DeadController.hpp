@@ -27,6 +27,8 @@ public:
     static constexpr std::string_view UNKNOWN_DEAD_EXPLAIN = "被害者はアトリエの中で原因不明の死を遂げていた";
     static constexpr std::string_view LOG_TYPE_DEADEND = "deadend";
     static constexpr std::string_view LOG_TEXT_DEADEND = "\n--- DEAD END ---\n";
+    // The share and title buttons' labels in Russian, whose words are longer.
+    static constexpr int RUSSIAN_BUTTON_TEXT_SIZE = 18;
 
     Ref<Button> btnRetry;
     Ref<Button> btnShare;
@@ -62,8 +64,6 @@ public:
     void exeContinue();
     void goShare();
     void share();
-    // The notice text for what a share left behind; empty when the platform's own sheet took it.
-    static std::string shareNoticeText(const ShareReceipt& receipt);
     void goTitle();
     // The file `imagepath` in the data folder.
     static std::string imagePath(const std::string& imagepath);

@@ -21,7 +21,6 @@ CORVANE_REGISTER_COMPONENT(GallaryController);
 
 namespace {
 
-constexpr int kRussianDetailSize = 30;
 constexpr int kLastSavedDay = 7;
 constexpr float kBackGuard = 0.5f;
 
@@ -64,7 +63,7 @@ void GallaryController::start() {
     using LangUtils::FONTTYPE;
     for (Text* t : {textDialogDetail.get(), textDialogNo.get(), textDay.get(), textPer.get(), titleText.get()})
         LangUtils::applyFont(t, FONTTYPE::SERIOUS);
-    LangUtils::applyTextSizeIfLang(LangUtils::LANGUAGE::RUSSIAN, textDialogDetail.get(), kRussianDetailSize);
+    LangUtils::applyTextSizeIfLang(LangUtils::LANGUAGE::RUSSIAN, textDialogDetail.get(), RUSSIAN_DETAIL_TEXT_SIZE);
     LangUtils::applyLangForText(titleText.get(), LangUtils::KEY::OTHER_BTN_GALLARY);
     LangUtils::applyFont(btnBack.get(), FONTTYPE::CUTE);
     LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::OTHER_BTN_CLOSE);

@@ -23,6 +23,8 @@ class GallaryController : public _BaseController {
     CORVANE_COMPONENT(GallaryController)
 public:
     static constexpr std::string_view SCENE_NAME = "GallaryScene";
+    // The dialog's report in Russian.
+    static constexpr int RUSSIAN_DETAIL_TEXT_SIZE = 30;
 
     Ref<GameObject> content;
     Ref<ScrollRect> scrollRect;

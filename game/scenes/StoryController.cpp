@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflector.hpp"
+#include "engine/core/World.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -50,6 +51,7 @@ void StoryController::reflect(Reflector& r) {
     r.field("imgStory", imgStory);
     r.field("msgPanel", msgPanel);
     r.field("otherDialog", otherDialog);
+    r.field("audioDialog", audioDialog);
     r.field("tapArea", tapArea);
     r.field("btnOption", btnOption);
 }
@@ -65,24 +67,28 @@ std::vector<FileContentEntity> StoryController::loadWikiFile(const std::string& 
     return rows;
 }
 
+void StoryController::fitPanelTextToLanguage(Text& text) {
+    if (!LangCustomUtils::isAdjustTypeEnglish()) return;
+    if (auto* rect = text.gameObject().getComponent<RectTransform>()) {
+        rect->sizeDelta.y += kEnglishTextGrow;
+        rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0, kEnglishTextDrop));
+    }
+    text.fontSize = kEnglishFontSize;
+    text.lineSpacing = kEnglishLineSpacing;
+}
+
 void StoryController::start() {
     if (MsgPanel* panel = msgPanel.get()) {
         Text* text = panel->text.get();
         LangUtils::applyFont(text, LangUtils::FONTTYPE::SERIOUS);
-        if (text && LangCustomUtils::isAdjustTypeEnglish()) {
-            if (auto* rect = text->gameObject().getComponent<RectTransform>()) {
-                rect->sizeDelta.y += kEnglishTextGrow;
-                rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0, kEnglishTextDrop));
-            }
-            text->fontSize = kEnglishFontSize;
-            text->lineSpacing = kEnglishLineSpacing;
-        }
+        if (text) fitPanelTextToLanguage(*text);
     }
     if (Button* b = tapArea.get()) b->onClick.connect([this] { nextStep(); });
-    if (Button* b = btnOption.get())
-        b->onClick.connect([this] {
-            if (OptionPanel* panel = otherDialog.get()) panel->show();
-        });
+    LangUtils::applyFont(btnOption.get(), LangUtils::FONTTYPE::CUTE);
+    LangUtils::applyLangForButton(btnOption.get(), LangUtils::KEY::TITLE_BTN_OPTION);
+    if (Button* b = btnOption.get()) b->onClick.connect([this] { showOptionPanel(); });
+    wireOptionPanel();
+    if (AudioDialog* dialog = audioDialog.get()) dialog->setup();
 
     topicId = ScenarioLayout::memoryTableName(PrefUtils::loadDay(), PrefUtils::loadRound());
     listWiki = loadWikiFile(topicId);
@@ -99,11 +105,46 @@ void StoryController::start() {
     if (OptionPanel* panel = otherDialog.get()) {
         panel->hide();
         panel->setBtnDrawStop(false);
+        if (Button* gallery = panel->entry(OptionPanel::Entry::Gallary)) gallery->gameObject().setActive(false);
     }
 }
 
+void StoryController::wireOptionPanel() {
+    OptionPanel* panel = otherDialog.get();
+    if (!panel) return;
+    using Entry = OptionPanel::Entry;
+    const auto connect = [panel](Entry which, std::function<void()> action) {
+        if (Button* b = panel->entry(which)) b->onClick.connect(std::move(action));
+    };
+    connect(Entry::Title, [this] {
+        world().setTimeScale(1);
+        goTitleScene();
+    });
+    connect(Entry::Sound, [this] {
+        if (AudioDialog* dialog = audioDialog.get()) dialog->Show();
+    });
+    connect(Entry::Log, [this] { world().loadScene("LogScene", LoadSceneMode::Additive); });
+    connect(Entry::Close, [this] { closeOptionPanel(); });
+}
+
+void StoryController::showOptionPanel() {
+    world().setTimeScale(0);
+    if (OptionPanel* panel = otherDialog.get()) panel->show();
+}
+
+void StoryController::closeOptionPanel() {
+    world().setTimeScale(1);
+    if (OptionPanel* panel = otherDialog.get()) panel->hide();
+}
+
+bool StoryController::optionPanelOpen() const {
+    const OptionPanel* panel = otherDialog.get();
+    return panel && panel->gameObject().activeSelf();
+}
+
 void StoryController::nextStep() {
-    if (nextLock) return;
+    // A tap beside the open option panel is not a tap on the dream.
+    if (nextLock || optionPanelOpen()) return;
     const bool writing = msgPanel && !msgPanel->isFinish();
     if (index < static_cast<int>(listWiki.size()) || writing) replay();
 }

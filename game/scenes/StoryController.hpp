@@ -11,6 +11,7 @@
 #include "engine/tween/Sequence.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/audio/AudioDialog.hpp"
 #include "game/core/FileContentEntity.hpp"
 #include "game/main/MainDialogs.hpp"
 #include "game/main/MsgPanel.hpp"
@@ -35,6 +36,7 @@ public:
     // The scene's tap area, and the button that opens the option panel.
     Ref<Button> tapArea;
     Ref<Button> btnOption;
+    Ref<AudioDialog> audioDialog;
 
     std::vector<FileContentEntity> listWiki;
     int index = 0;
@@ -45,6 +47,8 @@ public:
 
     // The memory table `file`, only its rows for the current scenario's progress, in table order.
     static std::vector<FileContentEntity> loadWikiFile(const std::string& file);
+    // English and Russian set the panel's text larger, in a taller box.
+    static void fitPanelTextToLanguage(Text& text);
 
     void nextStep();
     void replay();
@@ -56,6 +60,9 @@ public:
     void goTitleScene();
     void goEndingScene();
     void goTitleSceneLong();
+    // The option panel: game time stops while it is open.
+    void showOptionPanel();
+    void closeOptionPanel();
 
 protected:
     void start() override;
@@ -63,6 +70,8 @@ protected:
 private:
     void showRowText(const FileContentEntity& row, const std::string& text);
     SequenceRef newTransition();
+    void wireOptionPanel();
+    bool optionPanelOpen() const;
 
     SequenceRef transition_;
 };

@@ -246,6 +246,14 @@ TEST(JsonDocumentTest, KnowsTheLineAndColumnOfEachValue) {
     EXPECT_EQ(root.find("last")->dump(), "[1,-2]");
 }
 
+TEST(JsonDocumentTest, NestingUpToTheLimitParsesAndPrints) {
+    const std::string text = std::string(JsonDocument::kMaxDepth, '[') + std::string(JsonDocument::kMaxDepth, ']');
+    std::string error;
+    auto doc = JsonDocument::parse(text, "deep.json", error);
+    ASSERT_TRUE(doc) << error;
+    EXPECT_EQ(doc->root().dump(), text);
+}
+
 TEST(JsonDocumentTest, MalformedTextNamesFileLineAndColumn) {
     struct Case {
         std::string text, expected;
@@ -257,6 +265,14 @@ TEST(JsonDocumentTest, MalformedTextNamesFileLineAndColumn) {
         {"{ \"a\": 1 \"b\": 2 }", "bad.json:1:10: malformed JSON: syntax error while parsing object"},
         {"{ \"a\":", "bad.json:1:7: malformed JSON"},
         {"{\n  \"a\": 1,\n  \"a\": 2\n}", "bad.json:3:3: malformed JSON: duplicate key \"a\""},
+        {std::string(50000, '[') + std::string(50000, ']'),
+         "bad.json:1:257: malformed JSON: arrays and objects nested deeper than 256 levels"},
+        {[] {
+             std::string deep;
+             for (int i = 0; i < 50000; ++i) deep += "{\"a\":";
+             return deep + "1" + std::string(50000, '}');
+         }(),
+         "bad.json:1:1281: malformed JSON: arrays and objects nested deeper than 256 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

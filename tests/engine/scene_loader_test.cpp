@@ -250,6 +250,25 @@ TEST(JsonFieldReaderTest, AcceptsEachFormatAndNamesWhatWasExpected) {
 }
 
 // Each case writes Scenes/Broken.json (and any templates it needs) into a fresh content root.
+// A scene whose objects nest `levels` deep, one object a line from line 2 on.
+std::string sceneNested(int levels) {
+    std::string text = "{ \"objects\": [\n";
+    for (int i = 0; i < levels; ++i) text += "{ \"name\": \"N\", \"children\": [\n";
+    for (int i = 0; i < levels; ++i) text += "] }";
+    return text + "] }";
+}
+
+// Templates/T0 … T<count - 1>, each holding an instance of the next.
+std::map<std::string, std::string> templateChain(int count) {
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < count; ++i) {
+        std::string name = "T" + std::to_string(i);
+        std::string next = i + 1 < count ? R"({ "template": "Templates/T)" + std::to_string(i + 1) + "\" }" : "";
+        files["Templates/" + name + ".json"] = "{ \"name\": \"" + name + "\", \"children\": [ " + next + " ] }";
+    }
+    return files;
+}
+
 TEST(SceneLoaderErrorTest, BadFilesFailTheLoadWithOneErrorNamingFileAndLine) {
     struct Case {
         std::string label;
@@ -344,6 +363,29 @@ TEST(SceneLoaderErrorTest, BadFilesFailTheLoadWithOneErrorNamingFileAndLine) {
           {"Templates/Loop.json", R"({ "name": "Loop", "children": [ { "template": "Templates/Loop" } ] })"}},
          "Loop.json:1:35",
          "child of \"Loop\": template \"Templates/Loop\" includes itself (Templates/Loop -> Templates/Loop)"},
+        // Object 128 opens the 257th array or object.
+        {"children nested 15,000 deep",
+         {{broken, sceneNested(15000)}},
+         "Broken.json:129:1",
+         "malformed JSON: arrays and objects nested deeper than 256 levels"},
+        {"a field value nested 50,000 arrays deep",
+         {{broken, R"({ "objects": [ { "name": "Ghost", "components": [ { "type": "SceneTestProbe",
+      "curve": )" + std::string(50000, '[') +
+                       std::string(50000, ']') + " } ] } ] }"}},
+         "Broken.json:2:267",
+         "malformed JSON: arrays and objects nested deeper than 256 levels"},
+        {"objects nested deeper than the loader takes",
+         {{broken, sceneNested(kMaxObjectDepth + 1)}},
+         "Broken.json:" + std::to_string(kMaxObjectDepth + 2) + ":1",
+         "objects nested deeper than 100 levels"},
+        [&] {
+            // Each template adds its instance and its root: the scene's instance is level 1, T<i>'s
+            // instance of the next is level 2i + 3, so T49's is the 101st.
+            Case c{"a chain of 60 templates", templateChain(60), "T49.json:1:32",
+                   "objects nested deeper than 100 levels"};
+            c.files[broken] = R"({ "objects": [ { "template": "Templates/T0" } ] })";
+            return c;
+        }(),
     };
 
     for (const auto& c : cases) {
@@ -376,6 +418,27 @@ TEST(SceneLoaderErrorTest, BadFilesFailTheLoadWithOneErrorNamingFileAndLine) {
         EXPECT_NE(error.find(c.location + ": "), std::string::npos) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+TEST_F(SceneLoaderTest, ACheckReadsEverythingAndLeavesNothingBehind) {
+    World probe;  // the world the check must not touch
+    struct Case {
+        std::string path;
+        bool ok;
+    };
+    for (const Case& c : std::vector<Case>{{"Scenes/Lobby", true},
+                                           {"Templates/Balloon", true},
+                                           {"Scenes/NoSuchScene", false},
+                                           {"Templates/Nope", false}}) {
+        SCOPED_TRACE(c.path);
+        awakeCount = 0;
+        LogCapture log;
+        const std::optional<std::string> error = checkSceneFile(c.path, resources);
+        EXPECT_EQ(!error, c.ok) << error.value_or("");
+        EXPECT_EQ(awakeCount, 0) << "nothing it built woke";
+        EXPECT_TRUE(log.lines().empty()) << "the error is returned, not logged";
+    }
+    EXPECT_EQ(World::current(), &probe);
 }
 
 TEST(SceneLoaderErrorTest, ATemplateErrorSaysWhereTheTemplateWasUsed) {

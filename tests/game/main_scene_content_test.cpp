@@ -3,6 +3,7 @@
 // first day on it, and each door's tap area stands where the camera looks in the door's room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -18,6 +19,8 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Drawable.hpp"
+#include "engine/render/RenderList.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/JsonDocument.hpp"
@@ -276,6 +279,28 @@ TEST_F(MainSceneContent, EachDoorsTapAreaIsWhereTheCameraLooksInItsRoom) {
         const RoomEvent* event = hit->collider->gameObject().getComponent<RoomEvent>();
         EXPECT_EQ(event ? event->eventId : hit->collider->gameObject().name(), d.eventId) << d.floor << "/" << d.room;
     }
+}
+
+// The picture worlds lie below the house; the house camera paints in sorting order without a depth
+// test, so anything of them it could see would show through the floor.
+TEST_F(MainSceneContent, OnlyTheFrameCameraSeesThePictureWorlds) {
+    MainController& mc = startMain(1);
+    GameObject* worlds = object("GirlWorldManager");
+    ASSERT_NE(worlds, nullptr);
+    for (GameObject* w : worlds->children()) w->setActive(true);
+    auto underWorlds = [&](const RenderItem& item) {
+        for (const GameObject* g = &item.source->gameObject(); g; g = g->parent())
+            if (g == worlds) return true;
+        return false;
+    };
+    mc.camera->transform().setPosition(glm::vec3(0, -1, -18));  // the atelier, where it turns round the easel
+    for (int turn = 0; turn < 8; ++turn) {
+        mc.camera->transform().setEulerAngles(glm::vec3(0, 45.f * turn, 0));
+        for (const RenderItem& item : buildRenderList(*mc.camera).items)
+            EXPECT_FALSE(underWorlds(item)) << "turned " << 45 * turn << ": " << item.source->gameObject().name();
+    }
+    const RenderList picture = buildRenderList(*mc.frameCamera);
+    EXPECT_TRUE(std::any_of(picture.items.begin(), picture.items.end(), underWorlds));
 }
 
 }  // namespace

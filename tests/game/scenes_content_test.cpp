@@ -14,10 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kScenes[] = {"InitScene",   "SplashScene",   "TitleScene",   "DeadScene",
-                               "DayScene",    "StoryScene",    "MessageScene", "LogScene",
-                               "MobileScene", "FileScene",     "GallaryScene", "ChapterScene",
-                               "IndexScene",  "IndexSubScene", "FadeScene",    "ExplainMenuScene"};
+const char* const kScenes[] = {"InitScene",        "SplashScene",  "TitleScene",   "DeadScene",     "DayScene",
+                               "StoryScene",       "MessageScene", "LogScene",     "MobileScene",   "FileScene",
+                               "GallaryScene",     "ChapterScene", "IndexScene",   "IndexSubScene", "FadeScene",
+                               "ExplainMenuScene", "SettingScene", "AboutScene",   "ContactScene",  "LangScene",
+                               "SoundScene",       "PrivateScene", "LibraryScene", "TopicScene"};
 
 class ShippedSceneContent : public ShippedScenesTest {};
 
@@ -64,7 +65,8 @@ TEST_F(ShippedSceneContent, EveryPictureTheScenesAndTemplatesNameExists) {
     const fs::path content = fs::path(CORVANE_SOURCE_DIR) / "content";
     std::vector<fs::path> files;
     for (const char* scene : kScenes) files.push_back(content / "Scenes" / (std::string(scene) + ".json"));
-    for (const auto& entry : fs::directory_iterator(content / "Templates" / "Front")) files.push_back(entry.path());
+    for (const char* folder : {"Front", "Setting", "Lang"})
+        for (const auto& entry : fs::directory_iterator(content / "Templates" / folder)) files.push_back(entry.path());
     const std::regex sprite(R"re("sprite"\s*:\s*"([^"]+)")re");
     int named = 0;
     for (const fs::path& file : files) {

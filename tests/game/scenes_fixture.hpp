@@ -109,6 +109,7 @@ protected:
         copyShipped("Scenes/" + scene + ".json");
         copyShipped("Templates/Manager.json");
         copyShipped("Templates/Front");
+        copyShipped("Templates/Sound");  // the sound dialog of the scenes that carry one
     }
 };
 

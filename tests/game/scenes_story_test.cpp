@@ -184,5 +184,31 @@ TEST_F(StoryScene, ADreamWithoutRowsForTheProgressWaits) {
     EXPECT_EQ(sceneName(), "StoryScene");
 }
 
+TEST_F(StoryScene, TheOptionPanelStopsTimeOffersTitleSoundLogAndCloseAndHoldsTheDream) {
+    dream();
+    readLine();
+    EXPECT_FALSE(shown("Canvas/OptionDialog"));
+    click("Canvas/BtnOption");
+    ASSERT_TRUE(shown("Canvas/OptionDialog"));
+    EXPECT_EQ(world.time().timeScale, 0);
+    EXPECT_FALSE(shown("Canvas/OptionDialog/BtnGallary"));
+    EXPECT_FALSE(shown("Canvas/OptionDialog/BtnDrawStop"));
+    for (const char* button : {"BtnTitle", "BtnSound", "BtnLog", "BtnClose"})
+        EXPECT_TRUE(shown(std::string("Canvas/OptionDialog/") + button)) << button;
+
+    const std::string before = shownText();
+    tap();
+    EXPECT_EQ(shownText(), before) << "a tap beside the open panel is not a tap on the dream";
+    click("Canvas/OptionDialog/BtnSound");
+    EXPECT_TRUE(shown("Canvas/AudioDialog"));
+    click("Canvas/AudioDialog/Window/BtnCancel");
+    click("Canvas/OptionDialog/BtnClose");
+    EXPECT_FALSE(shown("Canvas/OptionDialog"));
+    EXPECT_EQ(world.time().timeScale, 1);
+    tap();
+    readLine();
+    EXPECT_NE(shownText(), before);
+}
+
 }  // namespace
 }  // namespace corvane

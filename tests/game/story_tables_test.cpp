@@ -38,6 +38,12 @@
 namespace corvane {
 namespace {
 
+// The tables of the settings' screens (music room, credits, library, diary), which the story never
+// reads.
+bool isScreenTable(const std::string& relative) {
+    return relative == "sound" || relative == "credit" || relative == "library" || relative.starts_with("Private/");
+}
+
 namespace fs = std::filesystem;
 using LangUtils::LANGUAGE;
 
@@ -306,14 +312,14 @@ private:
                 << "day card of round " << round << " day " << day;
     }
 
-    // Every table in the folder is one the story reaches (the music room's table is read by the
-    // music room, not by the story).
+    // Every table in the folder is one the story reaches (the tables of the settings' screens are
+    // read by those screens, the credits by the ending roll and the credits screen, not by the story).
     void checkEveryTableReached() {
         for (const auto& entry : fs::recursive_directory_iterator(kContent / folder_)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
             std::string path =
                 folder_ + fs::relative(entry.path(), kContent / folder_).replace_extension().generic_string();
-            if (path == folder_ + "sound") continue;
+            if (isScreenTable(path.substr(folder_.size()))) continue;
             EXPECT_TRUE(visited_.count(path)) << path << " is never read by the story";
         }
     }
@@ -359,6 +365,10 @@ std::set<std::size_t> textColumns(const std::string& relative, const std::vector
     if (relative == "picture") return {3, 4};
     if (relative == "item") return {1, 17};
     if (relative == "dead") return {4, 5, 6};
+    if (relative == "sound") return {0, 1, 2, 3};
+    if (relative == "credit") return {1, 3};
+    if (relative == "library") return {0, 2};
+    if (relative.starts_with("Private/")) return {0};
     if (relative.starts_with("Scenario/")) return {1};
     if (relative.starts_with("Memory/")) return {4, 5};
     if (relative.starts_with("File/")) return {4};
@@ -381,7 +391,6 @@ std::set<std::string> tablesIn(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file() && entry.path().extension() == ".csv")
             tables.insert(fs::relative(entry.path(), folder).replace_extension().generic_string());
-    tables.erase("sound");
     return tables;
 }
 

@@ -1,0 +1,41 @@
+// The set-ups of day 7: the girl turned black in the finish world, and the same world once the
+// shell's colour is back.
+#include "game/events/EventTable.hpp"
+#include "game/events/Eventer.hpp"
+#include "game/events/GirlWorldDay07_Finish.hpp"
+#include "game/main/EventStage.hpp"
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* FINISH_WORLD_ID = "GirlWorld07_finish";
+// Low before the girl, looking up at her.
+const glm::vec3 FINISH_CAMERA_POSITION{0, -3.5f, -18};
+const glm::vec3 FINISH_CAMERA_ROTATION{18, 0, 0};
+
+GirlWorldDay07_Finish& loadFinishWorld(Eventer& e) {
+    auto* world = dynamic_cast<GirlWorldDay07_Finish*>(e.initCommon(FINISH_WORLD_ID));
+    if (!world) throw EventError("GirlWorld07_finish is not the finish world");
+    return *world;
+}
+
+void day07(EventTable& t) {
+    t.add("initDay07_finish", [](Eventer& e) {
+        loadFinishWorld(e).applyBlackGirl();
+        Transform& camera = e.camera();
+        camera.setPosition(FINISH_CAMERA_POSITION);
+        camera.setEulerAngles(FINISH_CAMERA_ROTATION);
+    });
+    t.add("initDay07_last", [](Eventer& e) {
+        GirlWorldDay07_Finish& world = loadFinishWorld(e);
+        world.applyBlackGirl();
+        world.showShellColorSoon();
+    });
+}
+
+const EventRows day07SetupRows(day07);
+
+}  // namespace
+
+}  // namespace corvane

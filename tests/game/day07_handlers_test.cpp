@@ -1,0 +1,74 @@
+// Day-7 and day-8 handlers played through event cuts on the fixed clock: the walks up to the girl,
+// and the last turn of the view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/core/GameDefine.hpp"
+#include "main_scene_test_support.hpp"
+
+namespace corvane {
+namespace {
+
+class Day07HandlersTest : public MainSceneTest {
+protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        startPastOpening();
+        mc->loadGirlWorld("GirlWorld01");
+        driver.frames(1);
+    }
+    void fire(const std::string& id) {
+        fired = id;
+        mc->playCut({autoCut("event", id), makeCut("player_text", "Resumed after " + id)}, "");
+    }
+    bool resumed() const { return panelText() == "Resumed after " + fired; }
+    glm::vec3 cameraAt() const { return mc->camera->transform().position(); }
+    // The camera's turn about the vertical, in (-180, 180].
+    float cameraYaw() const {
+        const float y = std::fmod(mc->camera->transform().eulerAngles().y, 360.0f);
+        return y > 180 ? y - 360 : (y <= -180 ? y + 360 : y);
+    }
+    std::string fired;
+};
+
+// Each walk: where the camera stands after its first climb (the second target), where it ends,
+// and when the story goes on.
+TEST_F(Day07HandlersTest, TheWalksEndWhereTheirLastStepLands) {
+    struct Case {
+        const char* event;
+        double secondTargetAt;
+        glm::vec3 secondTarget;
+        double endsAt;
+        glm::vec3 end;
+    };
+    for (const Case c : {Case{"girlWorld07_step", 4.0, {0, 1, -31}, 6.0, {0, 2, -32}},
+                         Case{"girlWorld07_turnAndStep", 3.5, {0, 3, -33}, 5.5, {0, 4, -34}}}) {
+        SCOPED_TRACE(c.event);
+        mc->camera->transform().setPosition(GameDefine::cameraInitPosition);
+        mc->camera->transform().setEulerAngles({0, 0, 0});
+        fire(c.event);
+        driver.advance(c.secondTargetAt + 0.05);
+        EXPECT_LT(glm::distance(cameraAt(), c.secondTarget), 1e-3);
+        driver.advance(c.endsAt - c.secondTargetAt - 0.1);
+        EXPECT_FALSE(resumed());
+        driver.advance(0.1);
+        EXPECT_LT(glm::distance(cameraAt(), c.end), 1e-3);
+        EXPECT_TRUE(resumed());
+    }
+}
+
+TEST_F(Day07HandlersTest, TheLastLookTurnsTheViewAwayOverThreeSeconds) {
+    mc->camera->transform().setEulerAngles({0, 0, 0});
+    fire("girlWorld08_cameraMoveLast");
+    driver.advance(1.5);
+    EXPECT_FALSE(resumed());
+    EXPECT_LT(cameraYaw(), -1.0f);
+    driver.advance(1.55);
+    EXPECT_NEAR(cameraYaw(), -27, 1e-2);
+    EXPECT_TRUE(resumed());
+}
+
+}  // namespace
+}  // namespace corvane
