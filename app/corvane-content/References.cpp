@@ -324,9 +324,10 @@ private:
 
     void checkCut(const Rows<CutInfoEntity>& cuts, std::size_t i, const Place& at) {
         const CutInfoEntity& cut = cuts.records[i];
-        if (cut.type == CutInfoEntity::TYPE_PLAYER_TEXT || cut.type == CutInfoEntity::TYPE_GIRL_TEXT ||
-            cut.type == CutInfoEntity::TYPE_OLD_TEXT) {
+        if (cut.type == CutInfoEntity::TYPE_PLAYER_TEXT) {
             return;
+        } else if (cut.type == CutInfoEntity::TYPE_GIRL_TEXT || cut.type == CutInfoEntity::TYPE_OLD_TEXT) {
+            checkBalloon(cuts, i);
         } else if (cut.type == CutInfoEntity::TYPE_EVENT) {
             checkEvent(cuts, i, at);
         } else if (cut.type == CutInfoEntity::TYPE_BGM) {
@@ -344,6 +345,17 @@ private:
         } else {
             report(cuts, i, 0, "unknown cut type " + quoteField(cut.type));
         }
+    }
+
+    // Where a balloon shows and how large, as the cut player reads them.
+    void checkBalloon(const Rows<CutInfoEntity>& cuts, std::size_t i) {
+        const CutInfoEntity& cut = cuts.records[i];
+        const bool old = cut.type == CutInfoEntity::TYPE_OLD_TEXT;
+        if (cut.val02 == "DeadZoom" || (old && cut.val02 == "Normal")) return;
+        if (!cut.val02.empty() && !parseScriptPosition(cut.val02))
+            report(cuts, i, 2, "a balloon position is x_y_z in whole numbers, found " + quoteField(cut.val02));
+        if (!cut.val03.empty() && !parseScriptFloat(cut.val03))
+            report(cuts, i, 3, "a balloon scale is a number, found " + quoteField(cut.val03));
     }
 
     void checkEvent(const Rows<CutInfoEntity>& cuts, std::size_t i, const Place& at) {

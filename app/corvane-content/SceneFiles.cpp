@@ -51,14 +51,19 @@ public:
         // The loader stops at its first fault and names a template's fault at every use: one line each.
         if (std::optional<std::string> error = checkSceneFile(path, resources_))
             add(error->substr(0, error->find('\n')));
-        const auto file = resources_.resolve(path, ResourceKind::Text);
-        const auto text = resources_.loadText(path);
-        if (!file || !text) return;
-        std::string ignored;  // a document that does not parse was reported above
-        if (auto doc = JsonDocument::parse(*text, file->generic_string(), ignored)) walk(*doc, doc->root(), "");
+        walkFile(path);
     }
 
 private:
+    // The resources the strings of a JSON file name; one that does not parse is its loader's finding.
+    void walkFile(const std::string& path) {
+        const auto file = resources_.resolve(path, ResourceKind::Text);
+        const auto text = resources_.loadText(path);
+        if (!file || !text) return;
+        std::string ignored;
+        if (auto doc = JsonDocument::parse(*text, file->generic_string(), ignored)) walk(*doc, doc->root(), "");
+    }
+
     void add(std::string line) {
         if (reported_.insert(line).second) errors_.push_back(std::move(line));
     }
@@ -109,7 +114,10 @@ private:
         else if (!AnimatorController::parse(*text, file->generic_string()) && log.lines().empty())
             problem = kind + " " + path + " does not load";
         if (problem.empty() && !log.lines().empty()) problem = kind + " " + path + ": " + log.lines().front().text;
-        return textResources_.emplace(path, std::move(problem)).first->second;
+        std::string& known = textResources_.emplace(path, std::move(problem)).first->second;
+        // A controller's clips name the sprites they swap in.
+        if (known.empty() && kind == "animator controller") walkFile(path);
+        return known;
     }
 
     const Resources& resources_;

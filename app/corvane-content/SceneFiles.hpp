@@ -2,7 +2,8 @@
 // game's scene loader (keys, component types and fields, references, template instances, templates
 // that include themselves, nesting too deep), and every resource a string of them names followed to
 // something the game can use: "Textures/…" an image that decodes (PackMedia), or the material or
-// animator controller its field takes; "Audio/…" a sound; "Fonts/…" a font. Each problem is one
+// animator controller its field takes (and the sprites that controller's clips swap in); "Audio/…" a
+// sound; "Fonts/…" a font. Each problem is one
 // "file:line:column: message" line, reported once however many files use the faulty one.
 #pragma once
 

@@ -141,6 +141,8 @@ TEST_F(PackMutations, BrokenTablesAreReportedAtTheirLine) {
          replace("event,addDamage,2,", "event,addDamage,2.5,"), "", "event,addDamage,2.5,"},
         {"not valid UTF-8 (byte 0xC3)", kDay1 + "cut/cut_d01_01.csv", replace("Morning light", "Morning \xC3\x28light"),
          "", "Morning \xC3"},
+        {"a balloon position is x_y_z in whole numbers, found \"0_5\"", kDay1 + "reaction/m01/r_apple_back.csv",
+         replace("girl_text,Are you teasing me?,,", "girl_text,Are you teasing me?,0_5,"), "", "Are you teasing"},
         {"fields, found 4", kEnglish + "sound.csv",
          replace(
              "01 Music Box on the Sill,\xE7\xAA\x93\xE8\xBE\xBA\xE3\x81\xAE\xE3\x82\xAA\xE3\x83\xAB\xE3\x82\xB4\xE3\x83\xBC\xE3\x83\xAB,",
@@ -179,6 +181,11 @@ TEST_F(PackMutations, BrokenScenesTemplatesAndTheManifestAreReportedAtTheirLine)
          "Scenes/MainScene.json", "Textures/House/RoomLit"},
         {"animator controller Textures/World01/girl_animator: ", "Textures/World01/girl_animator.json", whole("[]"),
          "Templates/Worlds/GirlWorld01.json", "Textures/World01/girl_animator"},
+        {"no image Textures/World01/no_such_face", "Textures/World01/girl_animator.json",
+         replace("{ \"path\": \"ArmLeft\"",
+                 "{ \"path\": \"Head\", \"property\": \"sprite\", \"keys\": [ { \"time\": 0, "
+                 "\"value\": \"Textures/World01/no_such_face\" } ] },\n      { \"path\": \"ArmLeft\""),
+         "", "no_such_face"},
         {"none of the files of Fonts/SCDream4 is there", "manifest.json",
          replace("nanum/NanumGothic.ttf", "nanum/NoSuchFont.ttf"), "", "\"Fonts/SCDream4\""},
         {"malformed JSON", "manifest.json", whole("{\n  \"Fonts/JKG-M_3\": [\"a.ttf\"\n}\n"), "", "", 3},
