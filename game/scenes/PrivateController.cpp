@@ -10,6 +10,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 #include "game/util/ShareNotice.hpp"
 
 namespace corvane {
@@ -58,12 +59,8 @@ void PrivateController::start() {
         if (Button* tap = panel->gameObject().getComponent<Button>()) tap->onClick.connect([this] { next(); });
     }
     if (Image* picture = image.get()) picture->setColor({1, 1, 1, 0});
-    LangUtils::applyFont(backBtn.get(), FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(backBtn.get(), KEY::COLLECTION_BTN_BACK);
-    LangUtils::applyFont(shareBtn.get(), FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(shareBtn.get(), KEY::SETTING_MENU_SHARE);
-    if (Button* b = backBtn.get()) b->onClick.connect([this] { goBack(); });
-    if (Button* b = shareBtn.get()) b->onClick.connect([this] { goShare(); });
+    ScreenLabels::label(backBtn.get(), FONTTYPE::CUTE, KEY::COLLECTION_BTN_BACK, [this] { goBack(); });
+    ScreenLabels::label(shareBtn.get(), FONTTYPE::CUTE, KEY::SETTING_MENU_SHARE, [this] { goShare(); });
     setButtonsShown(false);
     if (AlertDialog* alert = alertDialog.get()) alert->hide();
 
