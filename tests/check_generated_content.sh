@@ -17,6 +17,7 @@ generators=(
     Textures/World03/world03_art.py
     Textures/World04/world04_art.py
     Textures/World05/world05_art.py
+    Textures/World06/world06_art.py
     Textures/World07/world07_art.py
     Textures/UI/ui_art.py
     Textures/Front/front_art.py

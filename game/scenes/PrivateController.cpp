@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
@@ -66,6 +67,7 @@ void PrivateController::start() {
 
     const bool complete = GameManager::isCompleteDead();
     listPrivate = PrivateEntity::loadDiary(complete);
+    if (listPrivate.empty()) LogUtils::error("PrivateController: the diary has no messages");
 
     intro_ = Sequence::create(&world());
     intro_->linkTo(this);
@@ -82,6 +84,8 @@ void PrivateController::start() {
     if (Image* picture = image.get()) intro_->append(tween::fade(*picture, complete ? 1.0f : kDimAlpha, 1));
     intro_->appendInterval(2).appendCallback([this] {
         if (MsgPanel* panel = msgPanel.get()) panel->show();
+        // Without messages the way back must not wait for a last one.
+        if (listPrivate.empty()) setButtonsShown(true);
         next();
     });
 }
