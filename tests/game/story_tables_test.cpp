@@ -48,8 +48,8 @@ using LangUtils::LANGUAGE;
 
 const fs::path kContent = fs::path(CORVANE_SOURCE_DIR) / "content";
 
-// The handlers the opening and day 1 may name, with the parameter counts they are registered
-// under: the shared catalogue, the opening and day-1 set-ups and the day-1 world's handlers.
+// The handlers the opening and days 1 and 3 may name, with the parameter counts they are registered
+// under: the shared catalogue, the set-ups and the handlers of those days.
 const std::map<std::string, std::set<int>>& knownEvents() {
     static const std::map<std::string, std::set<int>> events = [] {
         std::map<std::string, std::set<int>> m;
@@ -84,7 +84,22 @@ const std::map<std::string, std::set<int>>& knownEvents() {
               "girlWorld01_appleCatch", "girlWorld01_restBreak", "girlWorld01_knifeHandMode", "girlWorld01_appleCut",
               "girlWorld01_zoomAppleCut", "girlWorld01_kawamuki", "girlWorld01_eyeDrop", "girlWorld01_appleRolling",
               "girlWorld01_playerRolling", "girlWorld01_KnifeHead", "girlWorld01_longNeck", "girlWorld01_knifeAttack",
-              "girlWorld01_knifeMijin", "girlWorld01_closeDoor"})
+              "girlWorld01_knifeMijin", "girlWorld01_closeDoor",
+              // day 3: its set-ups and its world
+              "initDay03", "initDay03_menu", "initDay03_result", "initDay03_r02_op", "initDay03_r02_menu",
+              "initDay03_r02_menu02", "initDay03_r02_menu03", "initDay03_result_r02", "girlWorld03_forcePicture",
+              "girlWorld03_openGuesRoomDoorHalf", "girlWorld03_backFromGuestRoom", "girlWorld03_animalEscape",
+              "girlWorld03_catEscapeGround", "girlWorld03_catEscapeSky", "girlWorld03_girlCatchAnimal",
+              "girlWorld03_animalToHand", "girlWorld03_birdFly", "girlWorld03_girlAway", "girlWorld03_birdcage",
+              "girlWorld03_birdToCage", "girlWorld03_birdToCage01", "girlWorld03_birdToCage02",
+              "girlWorld03_birdColorMiss", "girlWorld03_animalWillEscape", "girlWorld03_catAttackGirl",
+              "girlWorld03_birdAttackGirl", "girlWorld03_catAttackBird", "girlWorld03_catBindBird",
+              "girlWorld03_catEatBird", "girlWorld03_birdReverse", "girlWorld03_birdReverseAndFly",
+              "girlWorld03_cameraZoomBird", "girlWorld03_catReturn", "girlWorld03_cameraFocusDaccoAnimal",
+              "girlWorld03_cameraEscapePlayer", "girlWorld03_fitCatPosition", "girlWorld03_deadBirdcage",
+              "girlWorld03_cateat", "girlWorld03_noHitGirlHand", "girlWorld03_panCameraBlackSpace",
+              "girlWorld03_panCameraGirlSpace", "girlWorld03_appearBlackCat", "girlWorld03_shakeRichRoom",
+              "girlWorld03_playerKubihuri"})
             m[id].insert(0);
         for (const char* id : {"moveCameraInit",
                                "cameraMoveZ",
@@ -311,7 +326,7 @@ private:
         const int arity = !cut.val03.empty() ? 2 : !cut.val02.empty() ? 1 : 0;
         const auto known = knownEvents().find(cut.val01);
         EXPECT_TRUE(known != knownEvents().end() && known->second.count(arity))
-            << where << " with " << arity << " parameters is no handler of the opening or day 1";
+            << where << " with " << arity << " parameters is no handler these days know";
         if (cut.val01 == "goDeadScene") {
             EXPECT_TRUE(deadEnds_.count(cut.val02)) << where << ": no dead end " << cut.val02;
             deadEndsEntered_.insert(cut.val02);
