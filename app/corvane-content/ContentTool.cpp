@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "usage: corvane-content lint [CONTENT_DIR]\n"
     "       corvane-content fit [CONTENT_DIR]\n"
     "       corvane-content dump KIND FILE [--lang NAME]\n"
-    "KIND: index, scenario, picture, memory, cut, event, reaction, item, dead\n"
+    "KIND: index, scenario, picture, memory, cut, event, reaction, item, dead, sound, file, library, credit,\n"
+    "      private\n"
     "NAME: a language (english, japanese, russian, korea, zh_cn, zh_tw, or ENGLISH ...); english by default\n";
 
 std::optional<LangUtils::LANGUAGE> languageFromArgument(std::string name) {

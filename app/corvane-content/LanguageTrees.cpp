@@ -50,6 +50,8 @@ std::vector<std::size_t> rowKeyColumns(std::string_view relative, const CsvRow& 
     const std::optional<std::string_view> kind = kindOfPath(relative);
     if (!kind) return {};
     if (*kind == "picture") return {0, 1, 2};
+    if (*kind == "library") return {1};
+    if (*kind == "private") return {};  // one translated message a row: only the count is kept
     if (*kind == "event") return {0, 2, 6};
     if (*kind == "reaction") return {0, 2, 3, 4, 5, 6, 7, 8, 9};
     if (*kind == "cut") {

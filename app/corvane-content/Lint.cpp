@@ -7,8 +7,11 @@
 #include <sstream>
 
 #include "app/corvane-content/LanguageTrees.hpp"
+#include "app/corvane-content/ManifestCheck.hpp"
 #include "app/corvane-content/References.hpp"
+#include "app/corvane-content/SceneFiles.hpp"
 #include "app/corvane-content/TableKinds.hpp"
+#include "app/corvane-content/TextEncoding.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/PrefUtils.hpp"
@@ -124,6 +127,9 @@ LintReport lintContent(const fs::path& contentDir) {
             std::find(GameDefine::LANG_LIST.begin(), GameDefine::LANG_LIST.end(), lang) != GameDefine::LANG_LIST.end();
         if (offered || fs::exists(file)) lintLanguageFile(file, report);
     }
+    checkTextEncoding(contentDir, report.errors);
+    checkManifest(contentDir, report.errors);
+    checkSceneFiles(contentDir, report.errors);
     checkReferences(contentDir, report.errors);
     checkLanguageTrees(contentDir, report.errors);
     PreferenceStore::install(nullptr);

@@ -1,7 +1,9 @@
 // The content check: every table of every language folder read with the game's loaders, every
-// language file checked for its keys, every name the tables give followed to what it names
-// (References.hpp), and the language trees held against each other (LanguageTrees.hpp). Each problem
-// is one "file:line:column: message" line.
+// language file checked for its keys, every text file checked for UTF-8 (TextEncoding.hpp), the
+// manifest (ManifestCheck.hpp), every scene and template loaded with what it names
+// (SceneFiles.hpp), every name the tables give followed to what it names (References.hpp), and the
+// language trees held against each other (LanguageTrees.hpp). Each problem is one
+// "file:line:column: message" line.
 #pragma once
 
 #include <filesystem>

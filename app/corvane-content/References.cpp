@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/corvane-content/Lint.hpp"
+#include "app/corvane-content/PackMedia.hpp"
 #include "engine/resources/JsonDocument.hpp"
 #include "engine/resources/Resources.hpp"
 #include "game/core/CutInfoEntity.hpp"
@@ -48,6 +49,7 @@ struct Rows {
     std::string shown;  // the file as errors name it
     std::vector<Record> records;
     std::vector<std::pair<int, std::vector<int>>> places;  // line, column of each field
+    bool noRows = false;                                   // neither records nor lines in error
 };
 
 // What the scenes and templates hold: every object name, and the event ids of the room objects.
@@ -92,16 +94,17 @@ SceneContent readSceneContent(const fs::path& contentDir) {
 // One language folder's story, walked from its index.
 class StoryReferences {
 public:
-    StoryReferences(const fs::path& contentDir, LANGUAGE lang, const Resources& resources, const SceneContent& scenes,
-                    std::vector<std::string>& errors)
+    StoryReferences(const fs::path& contentDir, LANGUAGE lang, const Resources& resources, PackMedia& media,
+                    const SceneContent& scenes, std::vector<std::string>& errors)
         : folder_(contentDir / LangUtils::getScenarioFolder(lang)),
           resources_(resources),
+          media_(media),
           scenes_(scenes),
           errors_(errors) {}
 
     void run() {
         const auto index = load<IndexEntity>(std::string(ScenarioLayout::INDEX));
-        if (!index) return;
+        if (!index || !needsRows(*index, "the index needs a day to start the story at")) return;
         if (const auto items = load<ItemEntity>(std::string(ScenarioLayout::ITEM))) checkItems(*items);
         if (const auto dead = load<DeadEntity>(std::string(ScenarioLayout::DEAD))) checkDeadEnds(*dead);
         pictures_ = load<PictureEntity>(std::string(ScenarioLayout::PICTURE));
@@ -138,6 +141,7 @@ private:
                 return true;
             });
         rows.records = std::move(table.records);
+        rows.noRows = rows.records.empty() && table.errors.empty();
         return rows;
     }
 
@@ -150,14 +154,40 @@ private:
 
     bool hasResource(const std::string& path, ResourceKind kind) const { return resources_.exists(path, kind); }
 
+    // A table the story cannot go on without when it is empty.
+    template <class Record>
+    bool needsRows(const Rows<Record>& rows, std::string_view what) {
+        if (rows.noRows) errors_.push_back(rows.shown + ":1:1: no rows: " + std::string(what));
+        return !rows.noRows;
+    }
+
+    // An image or sound the field names: there, and one the game can show or play.
+    template <class Record>
+    void checkImage(const Rows<Record>& rows, std::size_t record, std::size_t field, const std::string& path,
+                    const std::string& missing) {
+        if (!media_.imageExists(path))
+            report(rows, record, field, missing);
+        else if (const std::string& problem = media_.imageProblem(path); !problem.empty())
+            report(rows, record, field, problem);
+    }
+    template <class Record>
+    void checkSound(const Rows<Record>& rows, std::size_t record, std::size_t field, const std::string& path,
+                    const std::string& missing) {
+        if (!media_.soundExists(path))
+            report(rows, record, field, missing);
+        else if (const std::string& problem = media_.soundProblem(path); !problem.empty())
+            report(rows, record, field, problem);
+    }
+
     // --- the tables every folder has ---
 
     void checkItems(const Rows<ItemEntity>& items) {
         for (std::size_t i = 0; i < items.records.size(); ++i) {
             const ItemEntity& item = items.records[i];
             items_.insert(item.id);
-            if (!item.img.empty() && !hasResource(ItemResources::sketchImage(item.img), ResourceKind::Image))
-                report(items, i, 2, "no image " + ItemResources::sketchImage(item.img) + " for item " + item.id);
+            if (!item.img.empty())
+                checkImage(items, i, 2, ItemResources::sketchImage(item.img),
+                           "no image " + ItemResources::sketchImage(item.img) + " for item " + item.id);
             if (!item.pictureTemplate.empty() &&
                 !hasResource(ItemResources::pictureTemplate(item.pictureTemplate), ResourceKind::Text))
                 report(items, i, 9,
@@ -169,8 +199,7 @@ private:
         for (std::size_t i = 0; i < dead.records.size(); ++i) {
             deadEnds_.insert(dead.records[i].id);
             const std::string image = "Textures/Dead/" + dead.records[i].id;
-            if (!hasResource(image, ResourceKind::Image))
-                report(dead, i, 0, "no image " + image + " for this dead end");
+            checkImage(dead, i, 0, image, "no image " + image + " for this dead end");
         }
     }
 
@@ -181,8 +210,7 @@ private:
     template <class Record>
     void checkMusic(const Rows<Record>& rows, std::size_t record, std::size_t field, const std::string& track) {
         if (track.empty() || track == "stop") return;
-        if (!hasResource("Audio/BGM/" + track, ResourceKind::Audio))
-            report(rows, record, field, "no music Audio/BGM/" + track);
+        checkSound(rows, record, field, "Audio/BGM/" + track, "no music Audio/BGM/" + track);
     }
 
     // --- a day and round, from its index row ---
@@ -195,6 +223,7 @@ private:
             report(index, row, 4, "no scenario list " + list);
             return;
         }
+        needsRows(*scenarios, "a day needs a scenario to play");
         const Place place{ScenarioLayout::cutFolder(day.day, day.round), day.day, day.round, 0};
         std::set<std::string> scenarioIds;
         for (std::size_t i = 0; i < scenarios->records.size(); ++i) {
@@ -255,8 +284,8 @@ private:
         for (std::size_t i = 0; i < rows.records.size(); ++i) {
             const FileContentEntity& m = rows.records[i];
             // The dream script of the story scene shows its pictures from the wiki folder.
-            if (!m.image.empty() && !hasResource("Textures/Wiki/" + m.image, ResourceKind::Image))
-                report(rows, i, 8, "no picture Textures/Wiki/" + m.image);
+            if (!m.image.empty())
+                checkImage(rows, i, 8, "Textures/Wiki/" + m.image, "no picture Textures/Wiki/" + m.image);
             checkMusic(rows, i, 9, m.bgm);
         }
     }
@@ -289,33 +318,44 @@ private:
     void walkCutList(const std::string& list, const Place& at) {
         if (!walked_.insert(list).second) return;
         const auto cuts = load<CutInfoEntity>(list);
-        if (!cuts) return;
+        if (!cuts || !needsRows(*cuts, "a cut list the game plays needs a cut, or the story stands still")) return;
         for (std::size_t i = 0; i < cuts->records.size(); ++i) checkCut(*cuts, i, at);
     }
 
     void checkCut(const Rows<CutInfoEntity>& cuts, std::size_t i, const Place& at) {
         const CutInfoEntity& cut = cuts.records[i];
-        if (cut.type == CutInfoEntity::TYPE_PLAYER_TEXT || cut.type == CutInfoEntity::TYPE_GIRL_TEXT ||
-            cut.type == CutInfoEntity::TYPE_OLD_TEXT) {
+        if (cut.type == CutInfoEntity::TYPE_PLAYER_TEXT) {
             return;
+        } else if (cut.type == CutInfoEntity::TYPE_GIRL_TEXT || cut.type == CutInfoEntity::TYPE_OLD_TEXT) {
+            checkBalloon(cuts, i);
         } else if (cut.type == CutInfoEntity::TYPE_EVENT) {
             checkEvent(cuts, i, at);
         } else if (cut.type == CutInfoEntity::TYPE_BGM) {
             checkMusic(cuts, i, 1, cut.val01);
         } else if (cut.type == CutInfoEntity::TYPE_SE) {
-            if (!hasResource("Audio/SE/" + cut.val01, ResourceKind::Audio))
-                report(cuts, i, 1, "no sound Audio/SE/" + cut.val01);
+            checkSound(cuts, i, 1, "Audio/SE/" + cut.val01, "no sound Audio/SE/" + cut.val01);
         } else if (cut.type == CutInfoEntity::TYPE_PAUSE) {
             if (!parseScriptInt(cut.val01))
                 report(cuts, i, 1, "a pause needs whole milliseconds, found " + quoteField(cut.val01));
         } else if (cut.type == CutInfoEntity::TYPE_STORYIMAGE) {
-            if (cut.val01 != "close" && !hasResource("Textures/Story/" + cut.val01, ResourceKind::Image))
-                report(cuts, i, 1, "no story image Textures/Story/" + cut.val01);
+            if (cut.val01 != "close")
+                checkImage(cuts, i, 1, "Textures/Story/" + cut.val01, "no story image Textures/Story/" + cut.val01);
         } else if (cut.type == CutInfoEntity::TYPE_IF) {
             checkBranch(cuts, i, at);
         } else {
             report(cuts, i, 0, "unknown cut type " + quoteField(cut.type));
         }
+    }
+
+    // Where a balloon shows and how large, as the cut player reads them.
+    void checkBalloon(const Rows<CutInfoEntity>& cuts, std::size_t i) {
+        const CutInfoEntity& cut = cuts.records[i];
+        const bool old = cut.type == CutInfoEntity::TYPE_OLD_TEXT;
+        if (cut.val02 == "DeadZoom" || (old && cut.val02 == "Normal")) return;
+        if (!cut.val02.empty() && !parseScriptPosition(cut.val02))
+            report(cuts, i, 2, "a balloon position is x_y_z in whole numbers, found " + quoteField(cut.val02));
+        if (!cut.val03.empty() && !parseScriptFloat(cut.val03))
+            report(cuts, i, 3, "a balloon scale is a number, found " + quoteField(cut.val03));
     }
 
     void checkEvent(const Rows<CutInfoEntity>& cuts, std::size_t i, const Place& at) {
@@ -325,6 +365,15 @@ private:
             report(cuts, i, 1, "no event " + cut.val01 + " with " + std::to_string(parameters) + " parameter(s)");
             return;
         }
+        const std::string* values[] = {&cut.val02, &cut.val03};
+        const std::vector<EventTable::Argument> arguments = EventTable::shared().argumentsOf(cut.val01, parameters);
+        for (std::size_t a = 0; a < arguments.size(); ++a) {
+            const std::string& value = *values[a];
+            if (arguments[a] == EventTable::Argument::WholeNumber && !parseScriptInt(value))
+                report(cuts, i, 2 + a, "event " + cut.val01 + " takes a whole number, found " + quoteField(value));
+            if (arguments[a] == EventTable::Argument::Number && !parseScriptFloat(value))
+                report(cuts, i, 2 + a, "event " + cut.val01 + " takes a number, found " + quoteField(value));
+        }
         // The arguments that name things of the pack.
         const std::string& id = cut.val01;
         if (id == "goDeadScene" && !deadEnds_.count(cut.val02)) report(cuts, i, 2, "no dead end " + cut.val02);
@@ -332,7 +381,7 @@ private:
         if (id == "saveDay" && at.round > 0)
             if (const std::optional<int> day = parseScriptInt(cut.val02)) {
                 const std::string card = "Textures/Day/r" + twoDigits(at.round) + "_d" + twoDigits(*day);
-                if (!hasResource(card, ResourceKind::Image)) report(cuts, i, 2, "no day card " + card);
+                checkImage(cuts, i, 2, card, "no day card " + card);
             }
         if (id == "showItemDetail" || id == "registCurrentColorToItem" ||
             (id == "targetCurrentItem" && parameters == 2))
@@ -378,6 +427,7 @@ private:
 
     fs::path folder_;
     const Resources& resources_;
+    PackMedia& media_;
     const SceneContent& scenes_;
     std::vector<std::string>& errors_;
     std::optional<Rows<PictureEntity>> pictures_;
@@ -390,10 +440,11 @@ private:
 
 void checkReferences(const fs::path& contentDir, std::vector<std::string>& errors) {
     const Resources resources(contentDir);
+    PackMedia media(resources);
     const SceneContent scenes = readSceneContent(contentDir);
     for (LANGUAGE lang : allLanguages())
         if (fs::is_directory(contentDir / LangUtils::getScenarioFolder(lang)))
-            StoryReferences(contentDir, lang, resources, scenes, errors).run();
+            StoryReferences(contentDir, lang, resources, media, scenes, errors).run();
     for (const std::string& row : EventTable::shared().duplicates())
         errors.push_back("event table: " + row + " is registered twice");
 }

@@ -3,15 +3,20 @@
 
 #include <charconv>
 
+#include "game/audio/SoundEntity.hpp"
 #include "game/core/ColorIds.hpp"
+#include "game/core/CreditEntity.hpp"
 #include "game/core/CutInfoEntity.hpp"
 #include "game/core/DeadEntity.hpp"
 #include "game/core/EventEntity.hpp"
 #include "game/core/FileContentEntity.hpp"
+#include "game/core/FileEntity.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/IndexEntity.hpp"
 #include "game/core/ItemEntity.hpp"
+#include "game/core/LibraryEntity.hpp"
 #include "game/core/PictureEntity.hpp"
+#include "game/core/PrivateEntity.hpp"
 #include "game/core/ReactionEntity.hpp"
 #include "game/core/ScenarioEntitiy.hpp"
 #include "game/core/ScenarioLayout.hpp"
@@ -127,6 +132,32 @@ json toJson(const DeadEntity& e) {
             {"title", e.title}, {"hint", e.hint}, {"explain", e.explain}};
 }
 
+json toJson(const SoundEntity& e) {
+    return {{"title", e.title}, {"jp", e.jp}, {"org", e.org}, {"sketch", e.sketch}, {"bgm", e.bgm}};
+}
+
+json toJson(const FileEntity& e) {
+    return {{"id", e.id},     {"round", e.round}, {"day", e.day},         {"mode", e.mode},          {"title", e.title},
+            {"type", e.type}, {"key", e.key},     {"content", e.content}, {"readColor", e.readColor}};
+}
+
+json toJson(const LibraryEntity& e) {
+    return {{"title", e.title}, {"img", e.img}, {"detail", e.detail}, {"link", e.link}, {"url", e.url}};
+}
+
+json toJson(const CreditEntity& e) {
+    return {{"group", e.group},
+            {"category", e.category},
+            {"category_en", e.category_en},
+            {"name", e.name},
+            {"name_en", e.name_en},
+            {"img", e.img},
+            {"roll", e.roll},
+            {"url", e.url}};
+}
+
+json toJson(const PrivateEntity& e) { return {{"msg", e.msg}}; }
+
 // Records unknown colour ids of one row.
 struct ColorCheck {
     std::string_view resource;
@@ -174,7 +205,8 @@ KindResult readAs(std::string_view resource, std::string_view text, const ReadOp
 
 const std::vector<std::string_view>& kindNames() {
     static const std::vector<std::string_view> names{"index", "scenario", "picture", "memory", "cut",
-                                                     "event", "reaction", "item",    "dead"};
+                                                     "event", "reaction", "item",    "dead",   "sound",
+                                                     "file",  "library",  "credit",  "private"};
     return names;
 }
 
@@ -194,6 +226,11 @@ KindResult readKind(std::string_view kind, std::string_view resource, std::strin
     if (kind == "event") return readAs<EventEntity>(resource, text, options);
     if (kind == "reaction") return readAs<ReactionEntity>(resource, text, options);
     if (kind == "item") return readAs<ItemEntity>(resource, text, options);
+    if (kind == "sound") return readAs<SoundEntity>(resource, text, options);
+    if (kind == "file") return readAs<FileEntity>(resource, text, options);
+    if (kind == "library") return readAs<LibraryEntity>(resource, text, options);
+    if (kind == "credit") return readAs<CreditEntity>(resource, text, options);
+    if (kind == "private") return readAs<PrivateEntity>(resource, text, options);
     return readAs<DeadEntity>(resource, text, options);
 }
 
@@ -204,6 +241,11 @@ std::optional<std::string_view> kindOfPath(std::string_view path) {
     if (path == ScenarioLayout::PICTURE) return "picture";
     if (path == ScenarioLayout::ITEM) return "item";
     if (path == ScenarioLayout::DEAD) return "dead";
+    if (path == ScenarioLayout::SOUND) return "sound";
+    if (path == "library") return "library";
+    if (path == "credit") return "credit";
+    if (path.starts_with("File/")) return "file";
+    if (path.starts_with("Private/")) return "private";
     if (path.starts_with(ScenarioLayout::SCENARIO_FOLDER)) return "scenario";
     if (path.starts_with(ScenarioLayout::MEMORY_FOLDER)) return "memory";
     if (path.starts_with(GameDefine::PATH_CUT)) {

@@ -26,7 +26,8 @@ struct ReadOptions {
     bool commonEvents = false;
 };
 
-// "index", "scenario", "picture", "memory", "cut", "event", "reaction", "item", "dead".
+// "index", "scenario", "picture", "memory", "cut", "event", "reaction", "item", "dead", "sound", "file",
+// "library", "credit", "private".
 const std::vector<std::string_view>& kindNames();
 bool isKind(std::string_view kind);
 

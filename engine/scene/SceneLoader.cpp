@@ -412,4 +412,27 @@ GameObject* instantiate(World& world, std::string_view templatePath, GameObject*
     }
 }
 
+std::optional<std::string> checkSceneFile(std::string_view path, const Resources& resources) {
+    constexpr std::string_view kScenes = "Scenes/";
+    World world;
+    Scene scene(world, "Checked", 0);
+    std::optional<std::string> error;
+    {
+        BatchScope batch(world);
+        TreeBuilder builder(world, resources);
+        try {
+            if (path.starts_with(kScenes))
+                builder.buildScene(scene, path.substr(kScenes.size()));
+            else
+                builder.buildTemplate(path, nullptr);
+            builder.resolveReferences();
+        } catch (const LoadFailure& failure) {
+            error = failure.message;
+        }
+        // Inside the batch, so nothing of it wakes.
+        builder.discard();
+    }
+    return error;
+}
+
 }  // namespace corvane

@@ -27,6 +27,8 @@
 // line and column, the object, the field and what was expected; nothing of it stays behind.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/World.hpp"
@@ -47,5 +49,10 @@ void installSceneSource(World& world, const Resources& resources = Resources::in
 // or a root of the active scene; none after logging why.
 GameObject* instantiate(World& world, std::string_view templatePath, GameObject* parent = nullptr,
                         const Resources& resources = Resources::instance());
+
+// Reads the scene or template at `path` ("Scenes/TitleScene", "Templates/Balloon") exactly as loading
+// it would, with every template it uses, and keeps nothing: what was built is gone before any of it
+// wakes. The error a load would log, or none. For content checks.
+std::optional<std::string> checkSceneFile(std::string_view path, const Resources& resources = Resources::instance());
 
 }  // namespace corvane

@@ -25,11 +25,11 @@ void cameraMoves(EventTable& t) {
     t.add("cameraMoveInit", [](Eventer& e) {
         e.seq().then(moveTo(e.camera(), cameraInitPosition, 1)).with(rotateTo(e.camera(), {0, 0, 0}, 1)).resume();
     });
-    t.add("moveCameraInit", [](Eventer& e, const std::string& s) {
-        e.seq().then(moveTo(e.camera(), cameraInitPosition, Eventer::toFloat(s))).resume();
+    t.addNumber("moveCameraInit", [](Eventer& e, float seconds) {
+        e.seq().then(moveTo(e.camera(), cameraInitPosition, seconds)).resume();
     });
-    t.add("cameraMoveZ", [](Eventer& e, const std::string& s) {
-        e.seq().then(moveTo(e.camera(), {cameraInitPosition.x, cameraInitPosition.y, Eventer::toFloat(s)}, 1)).resume();
+    t.addNumber("cameraMoveZ", [](Eventer& e, float z) {
+        e.seq().then(moveTo(e.camera(), {cameraInitPosition.x, cameraInitPosition.y, z}, 1)).resume();
     });
     t.add("cameraBackForReaction",
           [](Eventer& e) { e.seq().then(moveTo(e.camera(), GameDefine::cameraPositionReaction, 1)).resume(); });

@@ -25,25 +25,24 @@ GameObject& playerSoul(Eventer& e) {
 void messages(EventTable& t) {
     t.add("clearMsgPanel", [](Eventer& e) { e.msgPanel().vanish(true); });
     t.add("unclearMsgPanel", [](Eventer& e) { e.msgPanel().vanish(false); });
-    t.add("setMsgPanelDuration",
-          [](Eventer& e, const std::string& s) { e.msgPanel().setTextDuration(Eventer::toFloat(s)); });
+    t.addNumber("setMsgPanelDuration", [](Eventer& e, float seconds) { e.msgPanel().setTextDuration(seconds); });
 }
 
 void life(EventTable& t) {
-    t.add("addDamage", [](Eventer& e, const std::string& s) {
-        GameManager::addDamage(Eventer::toInt(s));
+    t.addWhole("addDamage", [](Eventer& e, int damage) {
+        GameManager::addDamage(damage);
         e.stage.repaintLifeWithDamage();
     });
-    t.add("addLife", [](Eventer& e, const std::string& s) {
-        GameManager::addLife(Eventer::toInt(s));
+    t.addWhole("addLife", [](Eventer& e, int life) {
+        GameManager::addLife(life);
         e.stage.repaintLifeWithCure();
         e.playSE(AudioDefine::SE_CURE_LIFE);
     });
-    t.add("setLife", [](Eventer& e, const std::string& s) {
-        GameManager::setLife(Eventer::toInt(s));
+    t.addWhole("setLife", [](Eventer& e, int life) {
+        GameManager::setLife(life);
         e.stage.repaintLife();
     });
-    t.add("setLifeWithDamage", [](Eventer&, const std::string& s) { Eventer::toInt(s); });
+    t.addWhole("setLifeWithDamage", [](Eventer&, int) {});
     t.add("addWinCnt", [](Eventer&) { ScenarioDirector::addCurrentPictureInfoWinCnt(1); });
     t.add("showLifeList", [](Eventer& e) { e.stage.showLifeList(); });
 }

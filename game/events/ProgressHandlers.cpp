@@ -18,13 +18,12 @@ ScenarioEntitiy& currentScenario() {
 }
 
 void savedProgress(EventTable& t) {
-    t.add("saveDay", [](Eventer&, const std::string& s) {
-        const int day = Eventer::toInt(s);
+    t.addWhole("saveDay", [](Eventer&, int day) {
         PrefUtils::saveEndScenario("");
         PrefUtils::saveDay(day);
     });
     t.add("saveCurrentScenarioAlready", [](Eventer&) { progress::saveCurrentScenarioAlready(); });
-    t.add("setProgress", [](Eventer&, const std::string& s) { currentScenario().progress = Eventer::toInt(s); });
+    t.addWhole("setProgress", [](Eventer&, int progress) { currentScenario().progress = progress; });
     t.add("nextRound02", [](Eventer& e) {
         PrefUtils::saveDay(1);
         PrefUtils::saveRound(2);
@@ -55,8 +54,8 @@ void sceneChanges(EventTable& t) {
         e.goDeadScene("dead_" + item->id);
     });
     t.add("goStoryScene", [](Eventer& e) { e.stage.goStoryScene(); });
-    t.add("goStoryScene", [](Eventer& e, const std::string& s) {
-        currentScenario().wiki = Eventer::toInt(s);
+    t.addWhole("goStoryScene", [](Eventer& e, int wiki) {
+        currentScenario().wiki = wiki;
         e.stage.goStoryScene();
     });
     t.add("goDayScene", [](Eventer& e) { e.stage.goDayScene(1, SceneHandOver::DayType::Main); });

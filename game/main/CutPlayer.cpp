@@ -33,19 +33,6 @@ void cutError(const CutInfoEntity& cut, const std::string& what) {
     LogUtils::error("cut {} \"{}\": {}", cut.type, cut.val01, what);
 }
 
-// "x_y_z" as three whole numbers.
-std::optional<glm::vec3> parsePosition(const std::string& text) {
-    const std::vector<std::string> parts = splitAt(text, '_');
-    if (parts.size() != 3) return std::nullopt;
-    glm::vec3 p;
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<int> v = parseScriptInt(parts[i]);
-        if (!v) return std::nullopt;
-        p[i] = static_cast<float>(*v);
-    }
-    return p;
-}
-
 }  // namespace
 
 void MainController::playCut(CutList list, const std::string& startMsg) {
@@ -168,7 +155,7 @@ MainController::CutOutcome MainController::playBalloonCut(const CutInfoEntity& c
         girlFrame = true;
     } else {
         if (!cut.val02.empty()) {
-            const std::optional<glm::vec3> p = parsePosition(cut.val02);
+            const std::optional<glm::vec3> p = parseScriptPosition(cut.val02);
             if (!p) {
                 cutError(cut, "expected a balloon position x_y_z of whole numbers, found \"" + cut.val02 + "\"");
                 return CutOutcome::Failed;

@@ -40,4 +40,17 @@ std::optional<float> parseScriptFloat(std::string_view text) {
     return v;
 }
 
+std::optional<glm::vec3> parseScriptPosition(std::string_view text) {
+    glm::vec3 p(0);
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t end = i < 2 ? text.find('_') : text.size();
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::optional<int> v = parseScriptInt(text.substr(0, end));
+        if (!v) return std::nullopt;
+        p[i] = static_cast<float>(*v);
+        text.remove_prefix(i < 2 ? end + 1 : end);
+    }
+    return p;
+}
+
 }  // namespace corvane

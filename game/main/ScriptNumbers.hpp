@@ -6,9 +6,13 @@
 #include <optional>
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 namespace corvane {
 
 std::optional<int> parseScriptInt(std::string_view text);
 std::optional<float> parseScriptFloat(std::string_view text);
+// "x_y_z": three whole numbers, as a balloon's position is written.
+std::optional<glm::vec3> parseScriptPosition(std::string_view text);
 
 }  // namespace corvane

@@ -72,6 +72,7 @@ void ChapterController::createList() {
             continue;
         }
         row->transform().setLocalScale({1, 1, 1});
+        row->setName(e.id);  // so that a script finds "Content/r01_d01"
         if (Text* t = cell->textTitle.get()) t->text = e.title;
         if (Button* b = cell->btnSelect.get())
             b->onClick.connect([this, cell = Ref<ChapterCell>(cell), i] { selected(cell.get(), i); });

@@ -55,6 +55,7 @@ void IndexController::start() {
             continue;
         }
         row->transform().setLocalScale({1, 1, 1});
+        row->setName(e.id);  // so that a script finds "Content/r01_d01"
         if (Text* t = cell->textTitle.get()) t->text = e.title;
         if (Image* thumb = cell->thumbnailImage.get()) thumb->sprite = HistoryController::pictureFor(e.day, e.round);
         if (Button* b = cell->btnSelect.get())

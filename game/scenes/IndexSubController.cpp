@@ -62,6 +62,7 @@ void IndexSubController::start() {
             continue;
         }
         row->transform().setLocalScale({1, 1, 1});
+        row->setName(listIndex[i].scenarioId);  // so that a script finds "Content/scenario_..."
         if (Text* t = cell->textTitle.get()) t->text = listIndex[i].title;
         if (Image* thumb = cell->thumbnailImage.get()) thumb->sprite = HistoryController::pictureFor(day, round);
         if (Button* b = cell->btnSelect.get())

@@ -88,6 +88,8 @@ void TopicController::addRow(const Topic& topic) {
         return;
     }
     row->transform().setLocalScale({1, 1, 1});
+    // "Topic1" is the newest shown: scripts and tests find rows by their place.
+    row->setName("Topic" + std::to_string(parent->childCount()));
     if (Text* t = cell->textMsg.get()) t->text = topic.msg;
     if (Text* t = cell->textDate.get()) t->text = topic.date;
     if (Button* b = cell->btnSelect.get()) b->onClick.connect([this, url = topic.url] { openBrowser(url); });

@@ -29,6 +29,7 @@ public:
 
     void save(BackendObject object, SaveHandler done) override;
     void find(BackendQuery query, FindHandler done) override;
+    void settle() override { worker_.waitIdle(); }
 
 private:
     // Opens and seeds the database on first use; the reason when it cannot.

@@ -37,6 +37,10 @@ public:
     // field sent is rewritten). Updating an id the store does not hold is an error.
     virtual void save(BackendObject object, SaveHandler done) = 0;
     virtual void find(BackendQuery query, FindHandler done) = 0;
+    // Blocks until the work handed over so far has finished and its completions are queued for the
+    // main thread, so that a run on the fixed clock sees them in the next frame. A store that talks
+    // to a server does not wait: its answers take the time the network takes.
+    virtual void settle() {}
 };
 
 }  // namespace corvane

@@ -30,6 +30,10 @@ public:
     void useSettings(ServiceSettings settings);
 
     MainThreadPost mainThreadPost();
+    // The store's settle, when a store has been made.
+    void settle() {
+        if (store_) store_->settle();
+    }
 
 private:
     std::unique_ptr<ObjectStore> makeStore();

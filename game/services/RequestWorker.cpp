@@ -23,15 +23,23 @@ void RequestWorker::submit(std::function<void()> job) {
     wake_.notify_one();
 }
 
+void RequestWorker::waitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !running_); });
+}
+
 void RequestWorker::run() {
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
+            running_ = false;
+            if (jobs_.empty()) idle_.notify_all();
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            running_ = true;
         }
         job();
     }

@@ -19,6 +19,8 @@ public:
     RequestWorker& operator=(const RequestWorker&) = delete;
 
     void submit(std::function<void()> job);
+    // Blocks until every job submitted so far has run.
+    void waitIdle();
 
 private:
     void run();
@@ -27,6 +29,8 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
+    bool running_ = false;  // a job is under way
+    std::condition_variable idle_;
     std::thread thread_;
 };
 

@@ -100,6 +100,7 @@ public:
     std::string screenshot(const std::string&) override { return record("screenshot"); }
     std::string writeState(const std::string&) override { return record("state"); }
     std::string chapter(int, int) override { return record("chapter"); }
+    std::string setPref(const std::string&, const std::string&) override { return record("setpref"); }
     bool holds(const Condition& c, std::string& seen) override {
         seen = "frame " + std::to_string(frames);
         return c.verb == "scene" && frames >= readyAtFrame;

@@ -9,6 +9,7 @@
 
 #include "app/corvane-content/ContentTool.hpp"
 #include "game/lang/LangUtils.hpp"
+#include "tiny_media.hpp"
 #include "tools/ScratchDir.hpp"
 
 namespace corvane {
@@ -64,15 +65,15 @@ std::map<std::string, std::string> cleanPack() {
         "apple,Apple,apple,0,,red,1,red,1,ItemApple,,,D,1,0,,,d\n";
     files[s + "dead.csv"] = "id,no,round,day,title,hint,explain\ndead_x,1,1,1,t,h,e\n";
     files[s + "picture.csv"] = "day,round,draw,title,detail,bgm\n1,1,1,t,d,track\n";
-    files["Textures/Item/apple_dessan.svg"] = "<svg/>";
-    files["Templates/Items/ItemApple.json"] = "{}";
-    files["Textures/Dead/dead_x.svg"] = "<svg/>";
-    files["Textures/Story/pic.svg"] = "<svg/>";
-    files["Textures/Day/r01_d02.svg"] = "<svg/>";
-    files["Textures/Wiki/dream.svg"] = "<svg/>";
+    files["Textures/Item/apple_dessan.svg"] = test::kTinySvg;
+    files["Templates/Items/ItemApple.json"] = R"({ "name": "ItemApple" })";
+    files["Textures/Dead/dead_x.svg"] = test::kTinySvg;
+    files["Textures/Story/pic.svg"] = test::kTinySvg;
+    files["Textures/Day/r01_d02.svg"] = test::kTinySvg;
+    files["Textures/Wiki/dream.svg"] = test::kTinySvg;
     files[s + "Memory/round01_day01.csv"] = kMemoryHeader + "m1,0,0,d,n,A dream.,,,dream,track,\n";
-    files["Audio/BGM/track.wav"] = "";
-    files["Audio/SE/snd.wav"] = "";
+    files["Audio/BGM/track.wav"] = test::kTinyWav;
+    files["Audio/SE/snd.wav"] = test::kTinyWav;
     files["Scenes/MainScene.json"] =
         "// rooms with tappable objects and a world to draw on\n"
         "{ \"objects\": [ { \"name\": \"Clock\", \"components\": [ { \"type\": \"RoomEvent\", \"eventId\": \"dining_clock\" } ] },\n"

@@ -10,6 +10,7 @@
 
 #include "app/corvane-content/ContentTool.hpp"
 #include "game/lang/LangUtils.hpp"
+#include "tiny_media.hpp"
 #include "tools/ScratchDir.hpp"
 
 namespace corvane {
@@ -61,16 +62,16 @@ TEST_F(ContentToolTest, LintReportsEveryDataErrorOfEveryLanguageFolder) {
                                            "pear,Pear,pear,0,red:grey blue,red-Red,1,red,1,T,,,D,1,0,,,d\n" +
                                            "fig,Fig,fig,0,red:gray,red-Red--,1,sky,1,T,,,D,1,0,,,d\n");
     write("Scenario_english/dead.csv", "id,no,round,day,title,hint,explain\ndead_common,0,0,0,t,h\n");
-    write("Scenario_english/sound.csv", "not,a,checked,kind\n");
+    write("Scenario_english/notes.csv", "not,a,checked,kind\n");
     write("Scenario/picture.csv", "h\n1,1,one,t,d,bgm\n");
     // What the tables name exists: only the format errors above are left to find.
-    write("Audio/SE/a.wav", "");
+    write("Audio/SE/a.wav", test::kTinyWav);
     write("Scenario_english/Cut/d01/r01/event/cut_clock.csv", "h\nse,a,,,,,\n");
     for (const char* list : {"cut_common_noitem", "cut_no_reaction", "cut_common_dead"})
         write(std::string("Scenario_english/Cut/common/cut/") + list + ".csv", "h\nse,a,,,,,\n");
     for (const char* img : {"apple", "pear", "fig"})
-        write(std::string("Textures/Item/") + img + "_dessan.svg", "<svg/>");
-    write("Templates/Items/T.json", "{}");
+        write(std::string("Textures/Item/") + img + "_dessan.svg", test::kTinySvg);
+    write("Templates/Items/T.json", R"({ "name": "T" })");
 
     EXPECT_EQ(run({"lint", dir.path().string()}), 1);
     const std::string root = dir.path().generic_string() + "/";
@@ -99,7 +100,7 @@ TEST_F(ContentToolTest, LintReportsEveryDataErrorOfEveryLanguageFolder) {
          {"Cut/common/cut/cut_common_dead.csv", "Cut/common/cut/cut_common_noitem.csv",
           "Cut/common/cut/cut_no_reaction.csv", "Cut/d01/r01/cut/cut01.csv", "Cut/d01/r01/event/cut_clock.csv",
           "Cut/d01/r01/event/event.csv", "Cut/d01/r01/reaction/m01/cut_glad.csv",
-          "Cut/d01/r01/reaction/m01/reaction.csv", "Scenario/s1.csv", "dead.csv", "index.csv", "item.csv", "sound.csv"})
+          "Cut/d01/r01/reaction/m01/reaction.csv", "Scenario/s1.csv", "dead.csv", "index.csv", "item.csv", "notes.csv"})
         expected.push_back(root + "Scenario/" + file + ":1:1: missing: Scenario_english has it");
     expected.push_back(root + "Scenario/picture.csv:1:1: not in Scenario_english");
     EXPECT_EQ(outLines(), expected);
@@ -275,7 +276,7 @@ TEST_F(ContentToolTest, BadArgumentsPrintTheUsage) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{},
                                                {"dump"},
-                                               {"dump", "sound", "x.csv"},
+                                               {"dump", "notes", "x.csv"},
                                                {"dump", "cut", "x.csv", "--lang"},
                                                {"dump", "cut", "x.csv", "--lang", "klingon"},
                                                {"lint", "a", "b"},

@@ -420,6 +420,27 @@ TEST(SceneLoaderErrorTest, BadFilesFailTheLoadWithOneErrorNamingFileAndLine) {
     }
 }
 
+TEST_F(SceneLoaderTest, ACheckReadsEverythingAndLeavesNothingBehind) {
+    World probe;  // the world the check must not touch
+    struct Case {
+        std::string path;
+        bool ok;
+    };
+    for (const Case& c : std::vector<Case>{{"Scenes/Lobby", true},
+                                           {"Templates/Balloon", true},
+                                           {"Scenes/NoSuchScene", false},
+                                           {"Templates/Nope", false}}) {
+        SCOPED_TRACE(c.path);
+        awakeCount = 0;
+        LogCapture log;
+        const std::optional<std::string> error = checkSceneFile(c.path, resources);
+        EXPECT_EQ(!error, c.ok) << error.value_or("");
+        EXPECT_EQ(awakeCount, 0) << "nothing it built woke";
+        EXPECT_TRUE(log.lines().empty()) << "the error is returned, not logged";
+    }
+    EXPECT_EQ(World::current(), &probe);
+}
+
 TEST(SceneLoaderErrorTest, ATemplateErrorSaysWhereTheTemplateWasUsed) {
     ScratchDir scratch;
     writeFile(scratch / "content/Scenes/Room.json", "{ \"objects\": [\n  { \"template\": \"Templates/Lamp\" }\n] }");

@@ -101,6 +101,16 @@ TEST_F(ServicesEmbeddedStore, FirstSaveCreatesLaterSavesUpdateTheSameObject) {
     EXPECT_EQ(rows.objects[0].fields["a_scene"], "s01") << "fields not sent keep their stored value";
 }
 
+TEST_F(ServicesEmbeddedStore, SettledWorkHasItsCompletionQueuedForTheNextDrain) {
+    std::optional<FindOutcome> got;
+    store->find(all("topic"), [&](const FindOutcome& o) { got = o; });
+    store->settle();
+    EXPECT_FALSE(got.has_value()) << "completions still wait for the main thread";
+    world.step(0);
+    ASSERT_TRUE(got.has_value()) << "one frame brings it";
+    EXPECT_EQ(got->objects.size(), 5u);
+}
+
 TEST_F(ServicesEmbeddedStore, UpdatingAnUnknownIdFailsAndCreatesNothing) {
     BackendObject record("playrecode");
     record.objectId = "Missing123";

@@ -99,7 +99,12 @@ const std::map<std::string, std::set<int>>& knownEvents() {
               "girlWorld03_cameraEscapePlayer", "girlWorld03_fitCatPosition", "girlWorld03_deadBirdcage",
               "girlWorld03_cateat", "girlWorld03_noHitGirlHand", "girlWorld03_panCameraBlackSpace",
               "girlWorld03_panCameraGirlSpace", "girlWorld03_appearBlackCat", "girlWorld03_shakeRichRoom",
-              "girlWorld03_playerKubihuri"})
+              "girlWorld03_playerKubihuri",
+              // days 7 and 8: set-ups and worlds
+              "initDay07", "initDay07_menu", "initDay07_finish", "initDay07_last", "initDay08", "initDay08_menu",
+              "initPictureEnding", "girlWorld07_wakeup", "girlWorld07_setSaveShellCurrentItem",
+              "girlWorld07_showShellColorBack", "girlWorld07_step", "girlWorld07_turn", "girlWorld07_turnAndStep",
+              "girlWorld08_cameraMoveLast"})
             m[id].insert(0);
         for (const char* id : {"moveCameraInit",
                                "cameraMoveZ",

@@ -1,6 +1,7 @@
 #include "app/corvane/script/GameScriptHost.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "app/corvane/script/StateReference.hpp"
@@ -21,6 +22,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/audio/AudioManager.hpp"
 #include "game/core/CutInfoEntity.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
@@ -35,6 +37,7 @@
 #include "game/main/MsgBallon.hpp"
 #include "game/main/MsgPanel.hpp"
 #include "game/main/ScenarioDirector.hpp"
+#include "game/services/OnlineServices.hpp"
 #include "game/util/FadeManager.hpp"
 #include "game/util/SceneUtils.hpp"
 
@@ -80,7 +83,12 @@ nlohmann::json prefJson(const PreferenceStore::Value& v) {
 GameScriptHost::GameScriptHost(World& world, Renderer* renderer, double frameDuration)
     : world_(world), renderer_(renderer), driver_(world, frameDuration) {}
 
-void GameScriptHost::stepFrame() { driver_.frames(1); }
+void GameScriptHost::stepFrame() {
+    // The embedded backend answers within the frame that follows a request, as on the fixed clock
+    // everything else does.
+    if (OnlineServices* services = world_.findSubsystem<OnlineServices>()) services->settle();
+    driver_.frames(1);
+}
 
 void GameScriptHost::tapScreen(glm::vec2 screen) {
     auto& input = world_.subsystem<PointerInput>();
@@ -252,6 +260,18 @@ std::string GameScriptHost::chapter(int day, int round) {
     return {};
 }
 
+std::string GameScriptHost::setPref(const std::string& key, const std::string& value) {
+    PreferenceStore& store = PreferenceStore::instance();
+    if (const std::optional<int> whole = Entity::tryParseInt(value); whole && value.find('.') == std::string::npos)
+        store.setInt(key, *whole);
+    else if (const std::optional<float> number = Entity::tryParseFloat(value))
+        store.setFloat(key, *number);
+    else
+        store.setString(key, value);
+    PrefUtils::save();
+    return {};
+}
+
 std::string GameScriptHost::writeState(const std::string& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write " + file;
@@ -405,6 +425,23 @@ bool GameScriptHost::holds(const Condition& c, std::string& seen) {
     if (c.verb == "life") {
         seen = "life " + std::to_string(GameManager::playerPower);
         return std::to_string(GameManager::playerPower) == a[0];
+    }
+    if (c.verb == "timescale") {
+        seen = "time scale " + std::to_string(world_.time().timeScale);
+        const std::optional<float> wanted = Entity::tryParseFloat(a[0]);
+        return wanted && std::abs(world_.time().timeScale - *wanted) < 0.001;
+    }
+    if (c.verb == "volume") {
+        const AudioManager* audio = AudioManager::Instance();
+        if (!audio || !audio->_bgmSource || audio->_seSourceList.empty()) {
+            seen = "no audio manager";
+            return false;
+        }
+        // An effect plays at the volume of the effect channels, which all share one.
+        const float volume = a[0] == "bgm" ? audio->_bgmSource->volume() : audio->_seSourceList.front()->volume();
+        seen = a[0] + " volume " + std::to_string(volume);
+        const std::optional<float> wanted = Entity::tryParseFloat(a[1]);
+        return wanted && std::abs(volume - *wanted) < 0.01f;
     }
     if (c.verb == "drawing") {
         seen = "drawing " + drawingStateName(GameManager::drawingState);

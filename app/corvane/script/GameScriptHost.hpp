@@ -31,6 +31,7 @@ public:
     std::string screenshot(const std::string& file) override;
     std::string writeState(const std::string& file) override;
     std::string chapter(int day, int round) override;
+    std::string setPref(const std::string& key, const std::string& value) override;
     bool holds(const Condition& condition, std::string& seen) override;
 
     nlohmann::json state() const;

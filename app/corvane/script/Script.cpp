@@ -16,17 +16,18 @@ struct Shape {
 // Argument counts of the conditions (after the verb).
 const std::map<std::string, Shape, std::less<>>& conditionShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"scene", {1, 1}},   {"text", {2, 4}}, {"active", {1, 1}}, {"pref", {2, 2}},  {"life", {1, 1}},
-        {"drawing", {1, 1}}, {"log", {1, 3}},  {"state", {1, 1}},  {"shows", {2, 2}}, {"colour", {1, 1}},
+        {"scene", {1, 1}}, {"text", {2, 4}},    {"active", {1, 1}},    {"pref", {2, 2}},
+        {"life", {1, 1}},  {"drawing", {1, 1}}, {"log", {1, 3}},       {"state", {1, 1}},
+        {"shows", {2, 2}}, {"colour", {1, 1}},  {"timescale", {1, 1}}, {"volume", {2, 2}},
     };
     return shapes;
 }
 
 const std::map<std::string, Shape, std::less<>>& commandShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"wait", {1, 1}},  {"tap", {2, 2}},     {"press", {1, 1}},   {"tapobject", {1, 1}},
-        {"drag", {2, 2}},  {"until", {2, -1}},  {"expect", {2, -1}}, {"screenshot", {1, 1}},
-        {"state", {1, 1}}, {"chapter", {2, 2}}, {"key", {1, 1}},     {"seed", {1, 1}},
+        {"wait", {1, 1}},   {"tap", {2, 2}},     {"press", {1, 1}},      {"tapobject", {1, 1}}, {"drag", {2, 2}},
+        {"until", {2, -1}}, {"expect", {2, -1}}, {"screenshot", {1, 1}}, {"state", {1, 1}},     {"chapter", {2, 2}},
+        {"key", {1, 1}},    {"seed", {1, 1}},    {"setpref", {2, 2}},
     };
     return shapes;
 }

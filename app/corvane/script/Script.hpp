@@ -2,11 +2,11 @@
 //
 //   wait 2.5 | tap X Y | press NAME | tapobject NAME | drag ITEM NAME
 //   until COND TIMEOUT | expect COND | screenshot FILE | state FILE | chapter DAY ROUND | key NAME
-//   seed N (the random source of game choices)
+//   seed N (the random source of game choices) | setpref KEY VALUE
 //
 // Conditions: scene NAME | text NAME TEXT | active NAME | pref KEY VALUE | life N | drawing STATE |
-// log TEXT | state FILE | colour ID, where TEXT is "..." or, in any language, row LIST N (and for
-// text: key KEY).
+// log TEXT | state FILE | colour ID | timescale N | volume bgm|se N (the channels' volume, within
+// 0.01), where TEXT is "..." or, in any language, row LIST N (and for text: key KEY).
 #pragma once
 
 #include <optional>

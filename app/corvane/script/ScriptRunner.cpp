@@ -32,6 +32,8 @@ RunResult run(const std::vector<Command>& commands, ScriptHost& host) {
             error = host.screenshot(cmd.args[0]);
         } else if (cmd.verb == "chapter") {
             error = host.chapter(std::stoi(cmd.args[0]), std::stoi(cmd.args[1]));
+        } else if (cmd.verb == "setpref") {
+            error = host.setPref(cmd.args[0], cmd.args[1]);
         } else if (cmd.verb == "seed") {
             Random::seed(std::stoull(cmd.args[0]));
         } else if (cmd.verb == "state") {

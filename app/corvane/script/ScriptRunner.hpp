@@ -25,6 +25,9 @@ public:
     virtual std::string writeState(const std::string& file) = 0;
     // Starts play at the beginning of a chapter, as a row of the index does.
     virtual std::string chapter(int day, int round) = 0;
+    // Stores a preference and flushes it: a whole number as an integer, a decimal one as a float,
+    // anything else as a string. Prepares a state (a finished game) that play would take long to reach.
+    virtual std::string setPref(const std::string& key, const std::string& value) = 0;
     // Whether `condition` holds now; on false `seen` tells what was found instead.
     virtual bool holds(const Condition& condition, std::string& seen) = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string_view>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -24,6 +27,30 @@ float pixelsPerWorldUnit(const CameraView& view, const glm::vec3& point) {
     float z = view.worldToView(point).z;
     if (z <= 0) return 1;
     return view.pixelRect.w / (2 * z * std::tan(glm::radians(view.fieldOfView) * 0.5f));
+}
+
+// Which cameras' lists to draw: every camera of the screen, and a camera filming a render texture
+// only while something drawn this frame shows that texture (a picture off screen costs nothing; it
+// is filmed again in the frame it comes back into view).
+std::vector<bool> texturePassesNeeded(const std::vector<RenderList>& lists) {
+    std::vector<bool> needed(lists.size(), false);
+    std::set<std::string_view> shown;
+    auto noteShown = [&](const RenderList& list) {
+        for (const RenderItem& item : list.items)
+            if (!item.renderTexture.empty()) shown.insert(item.renderTexture);
+    };
+    for (size_t i = 0; i < lists.size(); ++i)
+        if (lists[i].targetTexture.empty()) {
+            needed[i] = true;
+            noteShown(lists[i]);
+        }
+    // A texture camera may film a texture in turn; those come earlier in render order.
+    for (size_t i = lists.size(); i-- > 0;)
+        if (!lists[i].targetTexture.empty() && shown.contains(lists[i].targetTexture)) {
+            needed[i] = true;
+            noteShown(lists[i]);
+        }
+    return needed;
 }
 
 }  // namespace
@@ -74,11 +101,21 @@ void GlRenderer::render(World& world) {
     std::vector<UiDrawItem> screenItems, worldItems;
     for (const UiDrawItem& item : uiItems) (item.canvas->isScreenSpace() ? screenItems : worldItems).push_back(item);
 
-    for (Camera* camera : registry.camerasInRenderOrder()) {
-        RenderList list = buildRenderList(*camera, options);
+    std::vector<Camera*> cameras = registry.camerasInRenderOrder();
+    std::vector<RenderList> lists;
+    lists.reserve(cameras.size());
+    for (Camera* camera : cameras) lists.push_back(buildRenderList(*camera, options));
+    const std::vector<bool> needed = texturePassesNeeded(lists);
+    texturePasses_ = 0;
+
+    for (size_t c = 0; c < cameras.size(); ++c) {
+        Camera* camera = cameras[c];
+        const RenderList& list = lists[c];
+        if (!needed[c]) continue;
         if (list.targetTexture.empty()) {
             frame_->bind();
         } else {
+            ++texturePasses_;
             Framebuffer* target = nullptr;
             if (RenderTexture* texture = registry.findRenderTexture(list.targetTexture))
                 target = targets_.target(list.targetTexture, texture->size());

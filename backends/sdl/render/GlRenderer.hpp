@@ -54,6 +54,8 @@ public:
     FontLibrary& fonts() { return fonts_; }
     // Draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
+    // Render-texture cameras drawn in the last frame.
+    int texturePasses() const { return texturePasses_; }
 
 private:
     void drawOverlay(World& world, glm::ivec2 size);
@@ -68,6 +70,7 @@ private:
     UiPass ui_;
     std::unique_ptr<Framebuffer> frame_;
     int drawCalls_ = 0;
+    int texturePasses_ = 0;
     bool drawing_ = true;
 };
 

@@ -43,20 +43,21 @@ def dead_back(name, seed):
     rnd = random.Random(seed)
     w, h = 1000, 1200
     svg = Svg(w, h)
-    svg.rect(0, 0, w, h, svg.linear([(0, "#3a3a3c", 1), (1, "#1c1c1e", 1)]))
+    svg.rect(0, 0, w, h, svg.linear([(0, "#8a8a88", 1), (1, "#4a4a4a", 1)]))
     for i in range(11):
-        svg.rect(i * 96 + 20, 0, 14, h * 0.62, "#4a4a4c", opacity=0.3)
-    blotches(svg, rnd, 0, 0, w, h * 0.62, ["#121214", "#5a5a5c"], 40, 30, 160, 0.25)
+        svg.rect(i * 96 + 20, 0, 14, h * 0.62, "#9a9a98", opacity=0.3)
+    blotches(svg, rnd, 0, 0, w, h * 0.62, ["#3a3a3a", "#b0b0ae"], 40, 30, 160, 0.3)
     for _ in range(9):
         crack(svg, rnd, rnd.uniform(40, w - 40), rnd.uniform(20, h * 0.5), rnd.uniform(120, 320),
               rnd.uniform(60, 120), "#0c0c0e", sw=2.2)
-    svg.rect(640, 160, 250, 330, svg.linear([(0, "#707274", 1), (1, "#3a3c3e", 1)]))
+    svg.rect(640, 160, 250, 330, svg.linear([(0, "#c8cacc", 1), (1, "#8a8c8e", 1)]))
     svg.rect(640, 160, 250, 330, "none", stroke="#161412", sw=16)
     svg.rect(759, 160, 12, 330, "#161412")
     svg.rect(640, 320, 250, 12, "#161412")
-    wood(svg, rnd, 0, h * 0.62, w, h * 0.2, "#242220", vertical=True, grain=50, knots=3)
-    wood(svg, rnd, 0, h * 0.82, w, h * 0.18, "#1a1816", vertical=False, grain=30, knots=2)
-    svg.rect(0, 0, w, h, svg.radial([(0, "#000000", 0), (1, "#000000", 0.7)], w / 2, h / 2, 800))
+    wood(svg, rnd, 0, h * 0.62, w, h * 0.2, "#4a4644", vertical=True, grain=50, knots=3)
+    wood(svg, rnd, 0, h * 0.82, w, h * 0.18, "#3a3634", vertical=False, grain=30, knots=2)
+    speckles(svg, rnd, 0, h * 0.6, w, h * 0.4, "#d8d8d4", 160, 3, 0.35)
+    svg.rect(0, 0, w, h, svg.radial([(0, "#000000", 0), (1, "#000000", 0.6)], w / 2, h / 2, 800))
     save(svg, name)
 
 
@@ -85,7 +86,7 @@ def girls(name, look):
     svg = Svg(w, h)
     for cx, top, s in GIRL_SPOTS:
         if look == "Close":
-            figure(svg, cx, top + 200, s * 0.45, "#2a2a2c", "#3a3a3c", None)
+            figure(svg, cx, top + 200, s * 0.45, "#1a1a1c", "#5a5a5c", "#0a0a0a")
         elif look == "Clear":
             figure(svg, cx, top, s, DRESS, SKIN, "#101018")
         else:
@@ -354,12 +355,116 @@ def last_shell(name, sketch):
     save(svg, name)
 
 
+def cloth(name, sketch):
+    """The cloth from the first day, folded once: drawn in light values so that its colour is the
+    player's; the sketch is its pencil drawing."""
+    w, h = 420, 320
+    svg = Svg(w, h)
+    ink = "#3a3a3a" if sketch else "#a0a0a0"
+    body = "none" if sketch else svg.linear([(0, "#ffffff", 1), (1, "#d8d8d8", 1)])
+    svg.path("M30,60 Q210,20 390,60 L370,280 Q210,300 50,280 Z", fill=body, stroke=ink, sw=4)
+    for x in (120, 210, 300):
+        svg.path(f"M{x},{50} Q{x + 14},{170} {x - 6},{285}", stroke=ink, sw=2.5, opacity=0.6)
+    svg.path("M30,60 Q40,110 60,120", stroke=ink, sw=3)
+    save(svg, name)
+
+
+def dead_ends():
+    """The dead ends of the last days, painted like the others by the front art's hand."""
+    found = importlib.util.spec_from_file_location("front_art", os.path.join(TEXTURES, "Front", "front_art.py"))
+    front = importlib.util.module_from_spec(found)
+    found.loader.exec_module(front)
+    DW, DH = front.DW, front.DH
+
+    def canvas_of(colours):
+        def inside(s, r, x, y, w, h):
+            front.canvas_grey(s, r, x, y, w, h)
+            for _ in range(9):
+                cx, cy = x + r.uniform(0.15, 0.85) * w, y + r.uniform(0.45, 0.8) * h
+                figure(s, cx, cy - h * 0.2, w / 1400, colours[0], colours[1], None)
+        return inside
+
+    def black(svg, rnd):
+        front.atelier_corner(svg, rnd, light=(DW * 0.45, DH * 0.4, 260, "#60606a", 0.2))
+        front.seated_back(svg, DW * 0.45, DH * 0.55, 160, colour="#000000")
+        front.glow(svg, DW * 0.45, DH * 0.6, 160, "#000000", 0.5)
+        svg.path(f"M{DW * 0.7:.1f},{DH * 0.85:.1f} Q{DW * 0.75:.1f},{DH * 0.8:.1f} {DW * 0.8:.1f},{DH * 0.85:.1f} Z",
+                 fill="#050505")
+
+    def white(svg, rnd):
+        front.atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.35, 320, "#f0f0f0", 0.35))
+
+        def blank(s, r, x, y, w, h):
+            s.rect(x, y, w, h, "#f4f2ee")
+        front.small_easel(svg, rnd, DW * 0.55, DH * 0.1, 210, 250, blank)
+        front.seated_back(svg, DW * 0.3, DH * 0.58, 160, colour="#d8d4cc")
+
+    def dropped(svg, rnd):
+        front.atelier_corner(svg, rnd, horizon=0.45, light=(DW * 0.5, DH * 0.7, 300, "#b08050", 0.2))
+        front.figure_lying(svg, DW * 0.45, DH * 0.72, 300)
+        for _ in range(14):
+            x, y = DW * rnd.uniform(0.3, 0.7), DH * rnd.uniform(0.78, 0.9)
+            svg.poly([(x, y), (x + rnd.uniform(6, 18), y - rnd.uniform(4, 12)), (x + rnd.uniform(4, 20), y + 6)],
+                     "#d8cfc0")
+
+    def doorway(svg, rnd, uncovered):
+        front.atelier_corner(svg, rnd, light=(DW * 0.3, DH * 0.4, 260, "#c8a070", 0.22))
+        svg.rect(DW * 0.58, DH * 0.16, DW * 0.2, DH * 0.62, "#050403")
+        svg.rect(DW * 0.58, DH * 0.16, DW * 0.2, DH * 0.62, "none", stroke="#3a2818", sw=10)
+        if uncovered:
+            front.small_easel(svg, rnd, DW * 0.3, DH * 0.12, 180, 220, canvas_of((DRESS, SKIN)))
+            svg.rect(DW * 0.62, DH * 0.6, DW * 0.1, DH * 0.08, "#4a3020")
+        else:
+            front.figure_lying(svg, DW * 0.55, DH * 0.8, 240)
+
+    def mourning(svg, rnd):
+        front.atelier_corner(svg, rnd, light=(DW * 0.45, DH * 0.4, 260, "#a0a0a8", 0.2))
+
+        def covered(s, r, x, y, w, h):
+            s.rect(x, y, w, h, "#0a0a0a")
+            s.path(f"M{x:.1f},{y:.1f} Q{x + w / 2:.1f},{y + h * 0.1:.1f} {x + w:.1f},{y:.1f} L{x + w + 20:.1f},{y + h + 30:.1f} "
+                   f"L{x - 20:.1f},{y + h + 30:.1f} Z", fill="#050505")
+        front.small_easel(svg, rnd, DW * 0.55, DH * 0.1, 210, 250, covered)
+        front.figure_lying(svg, DW * 0.3, DH * 0.82, 220, colour="#050505")
+
+    def curtain(svg, rnd):
+        front.atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.4, 300, "#c83030", 0.3))
+        for i in range(8):
+            x = DW * (0.1 + i * 0.1)
+            svg.path(f"M{x:.1f},0 Q{x + 30:.1f},{DH * 0.5:.1f} {x:.1f},{DH:.1f} L{x + DW * 0.1:.1f},{DH:.1f} "
+                     f"Q{x + DW * 0.1 + 30:.1f},{DH * 0.5:.1f} {x + DW * 0.1:.1f},0 Z", fill="#8a1010" if i % 2 else "#a81818",
+                     opacity=0.85)
+        front.seated_back(svg, DW * 0.5, DH * 0.62, 150)
+
+    def held(svg, rnd):
+        front.atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.35, 280, "#e8c8a0", 0.25))
+
+        def hands(s, r, x, y, w, h):
+            front.canvas_grey(s, r, x, y, w, h, tone="#8a7a60")
+            front.painted_girl(s, r, x + w / 2, y + h * 0.18, w * 0.5, (SKIN, HAIR, DRESS, "#1a1a20"))
+            s.ellipse(x + w * 0.5, y + h * 0.85, w * 0.12, w * 0.05, "#e8e0d0")
+        front.small_easel(svg, rnd, DW * 0.5, DH * 0.1, 230, 260, hands)
+        svg.rect(DW * 0.47, DH * 0.5, DW * 0.06, DH * 0.2, "#0c0a0a")
+
+    for k, (name, draw) in enumerate([("dead_d07_door", lambda svg, rnd: doorway(svg, rnd, False)),
+                                      ("dead_d07_black", black), ("dead_d07_white", white),
+                                      ("dead_d07_place", dropped),
+                                      ("dead_d08_door", lambda svg, rnd: doorway(svg, rnd, True)),
+                                      ("dead_d08_black", mourning), ("dead_d08_red", curtain),
+                                      ("dead_d08_hand", held)]):
+        front.dead_picture(name, 7700 + k, draw)
+
+
 def finish():
     finish_back("Finish/finish_back", 9200)
     box("Finish/box_close", 9201, False)
     box("Finish/box_open", 9201, True)
     last_shell("Item/shell07_color", False)
     last_shell("Item/shell07_dessan", True)
+    last_shell("Items/shell07", False)
+    cloth("Item/cloth08_color", False)
+    cloth("Item/cloth08_dessan", True)
+    cloth("Items/cloth08", False)
 
 
 def ending():
@@ -383,4 +488,5 @@ def world():
 if __name__ == "__main__":
     world()
     finish()
+    dead_ends()
     ending()
