@@ -7,13 +7,16 @@
 #include "app/corvane-content/Lint.hpp"
 #include "app/corvane-content/TableKinds.hpp"
 #include "game/audio/SoundEntity.hpp"
+#include "game/core/CreditEntity.hpp"
 #include "game/core/CutInfoEntity.hpp"
 #include "game/core/DeadEntity.hpp"
 #include "game/core/FileContentEntity.hpp"
 #include "game/core/FileEntity.hpp"
 #include "game/core/IndexEntity.hpp"
 #include "game/core/ItemEntity.hpp"
+#include "game/core/LibraryEntity.hpp"
 #include "game/core/PictureEntity.hpp"
+#include "game/core/PrivateEntity.hpp"
 #include "game/core/ScenarioLayout.hpp"
 #include "game/core/TableReader.hpp"
 #include "game/lang/LangFile.hpp"
@@ -64,6 +67,18 @@ public:
         rows<SoundEntity>(std::string(ScenarioLayout::SOUND), [&](const SoundEntity& e, const std::string& file) {
             add(file, e.line, e.title, {&places::musicTitle});
         });
+        rows<CreditEntity>("credit", [&](const CreditEntity& e, const std::string& file) {
+            add(file, e.line, e.name, {&places::creditName});
+            add(file, e.line, e.category, {&places::creditHeading});
+        });
+        rows<LibraryEntity>("library", [&](const LibraryEntity& e, const std::string& file) {
+            add(file, e.line, e.title, {&places::libraryTitle});
+            add(file, e.line, e.detail, {&places::libraryDetail});
+        });
+        for (const char* diary : {"Private/comp", "Private/noncomp"})
+            rows<PrivateEntity>(diary, [&](const PrivateEntity& e, const std::string& file) {
+                add(file, e.line, e.msg, {&places::diaryMessage});
+            });
         for (const fs::path& file : csvFilesUnder(folder_ / "File"))
             rowsOf<FileEntity>(file, [&](const FileEntity& e, const std::string& shown) {
                 add(shown, e.line, e.title, {&places::fileRow});

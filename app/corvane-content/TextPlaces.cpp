@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/ui/Text.hpp"
+#include "game/front/ContactController.hpp"
 #include "game/main/MenuCmdPanel.hpp"
 #include "game/scenes/DeadController.hpp"
 #include "game/scenes/GallaryController.hpp"
+#include "game/scenes/LibraryController.hpp"
 #include "game/scenes/StoryController.hpp"
 
 namespace corvane::content {
@@ -28,6 +30,8 @@ void menuButtonInRussian(Text& text) {
     LangUtils::applyTextSizeIfLang(LANGUAGE::RUSSIAN, &text, MenuCmdPanel::RUSSIAN_BUTTON_TEXT_SIZE);
 }
 void storyPanelInLanguage(Text& text) { StoryController::fitPanelTextToLanguage(text); }
+void contactIntroInLanguage(Text& text) { ContactController::fitIntroToLanguage(text); }
+void libraryDetailInLanguage(Text& text) { LibraryController::fitDetailToLanguage(text); }
 
 constexpr std::string_view kMain = "Scenes/MainScene";
 constexpr std::string_view kTitle = "Scenes/TitleScene";
@@ -105,6 +109,50 @@ const TextPlace kGalleryTitle{"the gallery's title", kGallery, "Canvas/Title", F
 const TextPlace kLogTitle{"the log's title", "Scenes/LogScene", "Canvas/Title", FONTTYPE::SERIOUS};
 const TextPlace kLogBack{"the log's close button", "Scenes/LogScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
 
+// The settings and the screens behind them.
+constexpr std::string_view kSetting = "Scenes/SettingScene";
+const TextPlace kSettingTitle{"the settings' title", kSetting, "CanvasSetting/Title", FONTTYPE::CUTE};
+const TextPlace kSettingCell{"a settings cell", "Templates/Setting/OptionItem", "OptionItem/Title", FONTTYPE::CUTE};
+const TextPlace kSettingBack{"the settings' back button", kSetting, "CanvasSetting/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kSettingPrivacy{"the privacy button", kSetting, "CanvasSetting/BtnPrivacy/Label", FONTTYPE::SERIOUS};
+const TextPlace kSettingAlert{"the settings' notice", kSetting, "CanvasSetting/AlertDialog/Window/Message",
+                              FONTTYPE::CUTE};
+const TextPlace kCreditsTitle{"the credits' title", "Scenes/AboutScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kCreditsIndex{"the credits' index button", "Scenes/AboutScene", "Canvas/BtnDebug/Label",
+                              FONTTYPE::CUTE};
+const TextPlace kCreditsBack{"the credits' back button", "Scenes/AboutScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kContactTitle{"the contact screen's title", "Scenes/ContactScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kContactIntro{"the contact screen's words", "Scenes/ContactScene", "Canvas/MsgIntro", FONTTYPE::CUTE,
+                              contactIntroInLanguage};
+const TextPlace kContactSocial{"the contact screen's social button", "Scenes/ContactScene", "Canvas/BtnTwitter/Label",
+                               FONTTYPE::CUTE};
+const TextPlace kContactGame{"the contact screen's website button", "Scenes/ContactScene", "Canvas/BtnGame/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kContactBack{"the contact screen's back button", "Scenes/ContactScene", "Canvas/BtnBack/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kLangTitle{"the language screen's title", "Scenes/LangScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kLangBack{"the language screen's back button", "Scenes/LangScene", "Canvas/BtnBack/Label",
+                          FONTTYPE::CUTE};
+const TextPlace kMusicTitle{"the music room's title", "Scenes/SoundScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kMusicSound{"the music room's sound button", "Scenes/SoundScene", "Canvas/BtnSound/Label",
+                            FONTTYPE::CUTE};
+const TextPlace kMusicBack{"the music room's back button", "Scenes/SoundScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kDiaryComp{"the diary's completion line", "Scenes/PrivateScene", "Canvas/TextComp", FONTTYPE::CUTE};
+const TextPlace kDiaryCount{"the diary's death count", "Scenes/PrivateScene", "Canvas/TextCnt", FONTTYPE::CUTE};
+const TextPlace kDiaryBack{"the diary's back button", "Scenes/PrivateScene", "Canvas/BackBtn/Label", FONTTYPE::CUTE};
+const TextPlace kDiaryShare{"the diary's share button", "Scenes/PrivateScene", "Canvas/ShareBtn/Label", FONTTYPE::CUTE};
+const TextPlace kLibraryTitle{"the library's heading", "Scenes/LibraryScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kLibraryBack{"the library's back button", "Scenes/LibraryScene", "Canvas/BtnBack/Label",
+                             FONTTYPE::CUTE};
+const TextPlace kTopicTitle{"the topics' title", "Scenes/TopicScene", "Canvas/Title", FONTTYPE::CUTE};
+const TextPlace kTopicWait{"the topics' wait panel", "Scenes/TopicScene", "Canvas/WaitDialog/Window/Message",
+                           FONTTYPE::CUTE};
+const TextPlace kTopicAlert{"the topics' notice", "Scenes/TopicScene", "Canvas/AlertDialog/Window/Message",
+                            FONTTYPE::CUTE};
+const TextPlace kTopicBack{"the topics' back button", "Scenes/TopicScene", "Canvas/BtnBack/Label", FONTTYPE::CUTE};
+const TextPlace kStoryOption{"the dream's option button", "Scenes/StoryScene", "Canvas/BtnOption/Label",
+                             FONTTYPE::CUTE};
+
 const TextPlace kFinishThanks{"the finish screen's thanks", "Scenes/FinishScene", "Canvas/TextThankyou",
                               FONTTYPE::CUTE};
 const TextPlace kFinishTitle{"the finish screen's title button", "Scenes/FinishScene", "Canvas/BtnTitle/Label",
@@ -128,7 +176,7 @@ const std::map<std::string, std::vector<const TextPlace*>, std::less<>>& interfa
         {"TITLE_LOAD_CONTINUE", {&kLoadButton}},
         {"TITLE_LOAD_CONTINUE_START", {&kLoadButton}},
         {"TITLE_FILE_PROMPT", {&kFilePrompt}},
-        {"TITLE_BTN_OPTION", {&kOptionButton, &kHeaderOption}},
+        {"TITLE_BTN_OPTION", {&kOptionButton, &kHeaderOption, &kStoryOption}},
         {"TITLE_BTN_CHAPTER", {&kChapterButton, &kChapterTitle}},
         {"DEAD_BTN_RETRY", {&kRetry}},
         {"DEAD_BTN_SHARE", {&kShare}},
@@ -158,8 +206,32 @@ const std::map<std::string, std::vector<const TextPlace*>, std::less<>>& interfa
         {"SHARE_MSG_SAVED", {&kShareNotice}},
         {"SHARE_MSG_COPIED", {&kShareNotice}},
         {"FILE_TITLE", {&kFileTitle}},
-        {"INDEX_TITLE", {&kIndexTitle, &kIndexSubTitle}},
-        {"COLLECTION_BTN_BACK", {&kChapterBack, &kFileBack, &kIndexBack, &kIndexSubBack}},
+        {"INDEX_TITLE", {&kIndexTitle, &kIndexSubTitle, &kCreditsIndex}},
+        {"COLLECTION_BTN_BACK",
+         {&kChapterBack, &kFileBack, &kIndexBack, &kIndexSubBack, &kSettingBack, &kCreditsBack, &kContactBack,
+          &kLangBack, &kMusicBack, &kDiaryBack, &kLibraryBack, &kTopicBack}},
+        {"SETTING_TITLE", {&kSettingTitle}},
+        {"SETTING_MENU_BIGINING", {&kSettingCell}},
+        {"SETTING_MENU_GALLARY", {&kSettingCell}},
+        {"SETTING_MENU_SOUND", {&kSettingCell, &kMusicSound}},
+        {"SETTING_MENU_SKETCH", {&kSettingCell, &kLibraryTitle}},
+        {"SETTING_MENU_SHARE", {&kSettingCell, &kDiaryShare}},
+        {"SETTING_MENU_CREDIT", {&kSettingCell, &kCreditsTitle}},
+        {"SETTING_MENU_COMPLETE", {&kSettingCell}},
+        {"SETTING_MENU_POLICY", {&kSettingPrivacy}},
+        {"SETTING_MENU_CONTACT", {&kSettingCell, &kContactTitle}},
+        {"SETTING_MENU_MAOU", {&kSettingCell, &kMusicTitle}},
+        {"SETTING_MENU_LANG", {&kSettingCell, &kLangTitle}},
+        {"SETTING_MENU_TOPIC", {&kSettingCell, &kTopicTitle}},
+        {"SETTING_MSG_COMPLETE", {&kSettingAlert}},
+        {"CONTACT_MSG_INTRO", {&kContactIntro}},
+        {"CONTACT_BTN_TWITTER", {&kContactSocial}},
+        {"CONTACT_BTN_GAME", {&kContactGame}},
+        {"PRIVATE_MSG_COMP", {&kDiaryComp}},
+        {"PRIVATE_MSG_COMP_PER", {&kDiaryComp}},
+        {"PRIVATE_MSG_DEAD_PER", {&kDiaryCount}},
+        {"TOPIC_MSG_WAIT", {&kTopicWait}},
+        {"TOPIC_MSG_ERROR", {&kTopicAlert}},
     };
     return byKey;
 }
@@ -198,15 +270,24 @@ const TextPlace phoneHeader{"a phone message's header", "Templates/Collection/Me
 const TextPlace phoneText{
     "a phone message", "Templates/Collection/MemoryItem", "MemoryItem/Msg", FONTTYPE::PHONE, nullptr, true};
 const TextPlace musicTitle{"a music room row", "Templates/Sound/SoundCell", "SoundCell/Title", FONTTYPE::SERIOUS};
+const TextPlace languageRow{"a language row", "Templates/Lang/LangCell", "LangCell/Title", FONTTYPE::SERIOUS};
+const TextPlace creditName{"a credits row", "Templates/Setting/CreditCell", "CreditCell/Name", FONTTYPE::SERIOUS};
+const TextPlace creditHeading{"a credits heading", "Templates/Setting/CreditCell", "CreditCell/Title",
+                              FONTTYPE::SERIOUS};
+const TextPlace diaryMessage{"a diary message", "Scenes/PrivateScene", "Canvas/MsgPanel/Text", FONTTYPE::CUTE};
+const TextPlace libraryTitle{"a library note's title", "Scenes/LibraryScene", "Canvas/TitleText", FONTTYPE::SERIOUS};
+const TextPlace libraryDetail{"a library note", "Scenes/LibraryScene", "Canvas/DetailText", FONTTYPE::SERIOUS,
+                              libraryDetailInLanguage};
 }  // namespace places
 
 const std::vector<const TextPlace*>& allTextPlaces() {
     static const std::vector<const TextPlace*> all = [] {
         using namespace places;
-        std::vector<const TextPlace*> list{&messagePanel, &balloon,      &storyPanel,    &logLine,       &logName,
-                                           &deadNumber,   &deadReport,   &galleryNumber, &galleryReport, &itemName,
-                                           &itemDetail,   &pictureTitle, &pictureDetail, &chapterRow,    &indexRow,
-                                           &fileRow,      &phoneHeader,  &phoneText,     &musicTitle};
+        std::vector<const TextPlace*> list{
+            &messagePanel,  &balloon,       &storyPanel,   &logLine,      &logName,      &deadNumber,    &deadReport,
+            &galleryNumber, &galleryReport, &itemName,     &itemDetail,   &pictureTitle, &pictureDetail, &chapterRow,
+            &indexRow,      &fileRow,       &phoneHeader,  &phoneText,    &musicTitle,   &languageRow,   &creditName,
+            &creditHeading, &diaryMessage,  &libraryTitle, &libraryDetail};
         for (const auto& [key, shown] : interfacePlaces())
             for (const TextPlace* place : shown)
                 if (std::find(list.begin(), list.end(), place) == list.end()) list.push_back(place);
@@ -228,6 +309,11 @@ const std::vector<std::vector<const TextPlace*>>& placesShownTogether() {
         {&kAudioBgm, &kAudioSe, &kAudioVibe, &kAudioOk, &kAudioCancel},
         {&kFinishThanks, &kFinishTitle, &kFinishShare},
         {&kReviewOk, &kReviewClose},
+        {&kSettingBack, &kSettingPrivacy},
+        {&kContactTitle, &kContactIntro, &kContactSocial, &kContactGame, &kContactBack},
+        {&kDiaryComp, &kDiaryCount, &kDiaryBack, &kDiaryShare, &diaryMessage},
+        {&kLibraryTitle, &libraryTitle, &libraryDetail, &kLibraryBack},
+        {&kMusicSound, &kMusicBack},
     };
     return groups;
 }

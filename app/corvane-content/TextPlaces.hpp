@@ -29,7 +29,8 @@ namespace places {
 extern const TextPlace messagePanel, balloon, storyPanel, logLine, logName;
 extern const TextPlace deadNumber, deadReport, galleryNumber, galleryReport, galleryAlert, galleryConfirm;
 extern const TextPlace itemName, itemDetail, sketchTitle, pictureTitle, pictureDetail;
-extern const TextPlace chapterRow, indexRow, fileRow, phoneHeader, phoneText, musicTitle;
+extern const TextPlace chapterRow, indexRow, fileRow, phoneHeader, phoneText, musicTitle, languageRow;
+extern const TextPlace creditName, creditHeading, diaryMessage, libraryTitle, libraryDetail;
 }  // namespace places
 
 // Every place, in the order the checker loads them.

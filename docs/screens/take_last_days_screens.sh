@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the solved day-7 and day-8 playthroughs in English and Japanese and photographs them on the
-# way: the black girl and the shell's colour coming back, two frames of the ending roll, the finish
-# with the coloured shell, and the title in its cleared state.
+# way: the girls coming out of the dead picture (English only, from the day-7 dead end), the black
+# girl and the shell's colour coming back, two frames of the ending roll, the finish with the
+# coloured shell, and the title in its cleared state.
 # Usage: docs/screens/take_last_days_screens.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -10,6 +11,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen
 out="$root/docs/screens"
+
+# The dead end's battle up to its hesitation, and the picture a moment after the girls came out.
+awk -v out="$out" '
+  { print }
+  /^until drawing Watching/ { print "wait 3"; print "screenshot " out "/girls_appear_en.png"; exit }
+' "$root/tests/playthrough/day7_dead_end.english.txt" >"$work/appear.txt"
+"$build/app/corvane" --headless --script "$work/appear.txt" --content "$root/content" --data-dir "$work/data-appear" --lang english
 
 for lang in english japanese; do
   l=en; [ "$lang" = japanese ] && l=ja

@@ -35,9 +35,8 @@ void day07(EventTable& t) {
         if (!event || event->itemId.empty()) throw EventError("the tapped object names no item");
         PrefUtils::saveLastItemSave(event->itemId);
         const ItemEntity* record = GameManager::getItemEntity(event->itemId);
-        if (!record) throw EventError("no item " + event->itemId);
         if (auto* sprite = tapped->getComponentInChildren<SpriteRenderer>(true))
-            sprite->sprite = ItemResources::colorImage(record->img);
+            sprite->sprite = ItemResources::colorImage(record && !record->img.empty() ? record->img : event->itemId);
     });
     t.add("girlWorld07_showShellColorBack", [](Eventer& e) { finishWorld(e).showShellColorBack(); });
     // Up the two steps to her; the last landing stands half a unit short of day 6's.

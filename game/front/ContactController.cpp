@@ -33,11 +33,14 @@ void ContactController::start() {
     LangUtils::applyLangForButton(btnTwitter.get(), KEY::CONTACT_BTN_TWITTER);
     LangUtils::applyLangForButton(btnGame.get(), KEY::CONTACT_BTN_GAME);
     LangUtils::applyLangForButton(btnBack.get(), KEY::COLLECTION_BTN_BACK);
-    if (LangCustomUtils::isAdjustTypeEnglish())
-        if (Text* intro = msgIntro.get()) intro->lineSpacing = kEnglishLineSpacing;
+    if (Text* intro = msgIntro.get()) fitIntroToLanguage(*intro);
     if (Button* b = btnTwitter.get()) b->onClick.connect([this] { goTwitter(); });
     if (Button* b = btnGame.get()) b->onClick.connect([this] { goGame(); });
     if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
+}
+
+void ContactController::fitIntroToLanguage(Text& intro) {
+    if (LangCustomUtils::isAdjustTypeEnglish()) intro.lineSpacing = kEnglishLineSpacing;
 }
 
 void ContactController::goTwitter() { TobelUtils::openUrl(LangUtils::Get(LangUtils::KEY::URL_TWITTER)); }

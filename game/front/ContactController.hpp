@@ -22,6 +22,8 @@ public:
     void goTwitter();
     void goGame();
     void goBack();
+    // English-type languages set the intro with wider lines.
+    static void fitIntroToLanguage(Text& intro);
 
 protected:
     void start() override;

@@ -28,14 +28,17 @@ void LibraryController::start() {
     LangUtils::applyLangForText(headerText.get(), LangUtils::KEY::SETTING_MENU_SKETCH);
     LangUtils::applyFont(btnBack.get(), FONTTYPE::CUTE);
     LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
-    if (LangCustomUtils::isAdjustTypeEnglish())
-        if (Text* detail = detailText.get()) detail->lineSpacing = 1;
+    if (Text* detail = detailText.get()) fitDetailToLanguage(*detail);
     if (Button* b = btnNext.get()) b->onClick.connect([this] { moveNext(); });
     if (Button* b = btnPrev.get()) b->onClick.connect([this] { moveBack(); });
     if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
     list = LibraryEntity::loadLibrary();
     if (list.empty()) LogUtils::error("LibraryController: the library table has no entries");
     showEntry();
+}
+
+void LibraryController::fitDetailToLanguage(Text& detail) {
+    if (LangCustomUtils::isAdjustTypeEnglish()) detail.lineSpacing = 1;
 }
 
 void LibraryController::showEntry() {

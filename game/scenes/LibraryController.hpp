@@ -35,6 +35,8 @@ public:
     void moveNext();
     void moveBack();
     void goBack();
+    // English-type languages set the note with single line spacing.
+    static void fitDetailToLanguage(Text& detail);
 
 protected:
     void start() override;

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/core/GameDefine.hpp"
+#include "game/core/PrefUtils.hpp"
+#include "game/main/RoomEvent.hpp"
 #include "main_scene_test_support.hpp"
 
 namespace corvane {
@@ -68,6 +71,25 @@ TEST_F(Day07HandlersTest, TheLastLookTurnsTheViewAwayOverThreeSeconds) {
     driver.advance(1.55);
     EXPECT_NEAR(cameraYaw(), -27, 1e-2);
     EXPECT_TRUE(resumed());
+}
+
+TEST_F(Day07HandlersTest, TheTappedShellBecomesTheLastSavedItemInItsColouredPicture) {
+    PrefUtils::saveLastItemSave("apple");
+    GameObject* shell = world.createObject("ShellOnTheSill", mc->RoomObject.get());
+    shell->addComponent<RoomEvent>()->itemId = "shell07";
+    auto* look = world.createObject("Look", shell)->addComponent<SpriteRenderer>();
+    look->sprite = "Textures/Item/shell07_dessan";
+    mc->tmpTappedObject = Ref<GameObject>(shell);
+    fire("girlWorld07_setSaveShellCurrentItem");
+    EXPECT_EQ(PrefUtils::loadLastItemSave(), "shell07");
+    EXPECT_EQ(look->sprite, "Textures/Item/shell07_color");
+    EXPECT_TRUE(resumed()) << "an instant handler";
+
+    // A tap on something that names no item saves nothing.
+    PrefUtils::saveLastItemSave("apple");
+    mc->tmpTappedObject = Ref<GameObject>(world.createObject("Wall", mc->RoomObject.get()));
+    fire("girlWorld07_setSaveShellCurrentItem");
+    EXPECT_EQ(PrefUtils::loadLastItemSave(), "apple");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The shipped story of the opening and day 1, read with the game's own loaders in every offered
+// The shipped story, read with the game's own loaders in every offered
 // language. Starting from the index, every table a scenario can reach is loaded and every name in
 // it is followed: cut lists, room events, branches, drawings, reactions, dead ends, items, music,
 // sounds and pictures. The four languages must tell the same story step for step, and every shown
@@ -32,6 +32,7 @@
 #include "game/core/ReactionEntity.hpp"
 #include "game/core/ScenarioEntitiy.hpp"
 #include "game/core/TableLoader.hpp"
+#include "game/events/EventTable.hpp"
 #include "game_data_fixture.hpp"
 
 namespace corvane {
@@ -332,6 +333,8 @@ private:
         const auto known = knownEvents().find(cut.val01);
         EXPECT_TRUE(known != knownEvents().end() && known->second.count(arity))
             << where << " with " << arity << " parameters is no handler these days know";
+        EXPECT_NE(EventTable::shared().find(cut.val01, arity), nullptr)
+            << where << " with " << arity << " parameters is no handler of the event table";
         if (cut.val01 == "goDeadScene") {
             EXPECT_TRUE(deadEnds_.count(cut.val02)) << where << ": no dead end " << cut.val02;
             deadEndsEntered_.insert(cut.val02);
