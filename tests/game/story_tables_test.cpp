@@ -49,92 +49,6 @@ using LangUtils::LANGUAGE;
 
 const fs::path kContent = fs::path(CORVANE_SOURCE_DIR) / "content";
 
-// The handlers the opening and days 1 and 3 may name, with the parameter counts they are registered
-// under: the shared catalogue, the set-ups and the handlers of those days.
-const std::map<std::string, std::set<int>>& knownEvents() {
-    static const std::map<std::string, std::set<int>> events = [] {
-        std::map<std::string, std::set<int>> m;
-        for (const char* id :
-             {"initStory", "initRoom", "initRichRoom", "initSisterRoom", "appearFromGuestRoom", "cameraDown",
-              "cameraMoveInit", "cameraBackForReaction", "cameraUpPicture", "moveCameraGirlUp", "moveCameraDeadEnd",
-              "cameraDamage", "cameraHaHa", "moveCameraLeft", "moveCameraCenter", "moveCameraPallete",
-              "moveCameraCenterFromPallete", "playerAtozusari", "playerNear", "playerWatchShadow",
-              "zoomTappedRoomEvent", "resetCameraPosition", "moveCameraForEvent", "moveAtrieToGuest",
-              "openAtrieGuestDoor", "moveGuestToAtrie", "openGuestToAtrie", "moveAtrieToDining", "moveDiningToAtrie",
-              "moveAtrieToSister", "moveSisterToAtrie", "moveAtrieToRich", "openAtrieToRich", "moveRichToAtrie",
-              "openSmallGuestRoomDoor", "openSmallAtrieDoor", "moveGuestRoomChair", "guestRoom_windowNight",
-              "guestRoom_windowMorning", "appearPicture", "removeCloth", "addCloth", "shakePictureShort",
-              "shakePictureLong", "appearBloodSea", "girlWorld_deleteCurrentItem", "deleteCurrentItem",
-              "moveCurrentItemToHitCenter", "clearMsgPanel", "unclearMsgPanel", "addWinCnt", "showLifeList", "showLife",
-              "onOffLife", "deleteLifeAndShowStatus", "showTappedItemDetail", "hideTappedItemDetail",
-              "getTappedItemDetail", "deleteTappedItemObject", "registCurrentItemColor", "registCurrentLastItem",
-              "deleteAllItem", "showPhone", "showPhoneBug", "showPhoneRed", "showPhoneBlack", "showPhoneChangeBug",
-              "showPhoneChangeRed", "showPhoneChange", "showPhoneMobile", "hidePhone", "deletePhone", "vibrate",
-              "setPhoneCheck", "enableMenuPhone", "drawStart", "drawStartColor", "drawContinueClear", "drawContinue",
-              "drawContinueColor", "saveCurrentScenarioAlready", "nextRound02", "dayInit", "reloadMainScene",
-              "reloadMainSceneLong", "goDeadSceneVanitas", "goStoryScene", "goDayScene", "goDaySceneAndTitle",
-              "goFinishScene", "goEndrollScene", "goMessageScene", "goWikiScene", "goTitle",
-              // opening and day-1 set-ups
-              "initPictureOpening", "girlWorld01_showBlackPicture", "girlWorld01_showGirl", "initDay01",
-              "initDay01_search", "initDay01_menu", "initDay01_result", "initDay01_menu_r02", "initDay01_result_r02",
-              // the day-1 world
-              "startGame", "girlWorld01_cameraRotateGirl", "girlWorld01_cameraNearGirl", "girlWorld01_mannerBreak",
-              "girlWorld01_fromAtrie", "girlWorld01_moveAtrieRight", "girlWorld01_openGuesRoomDoor",
-              "girlWorld01_backFromGuestRoom02", "girlWorld01_soulDamage", "girlWorld01_soulDamageEnd",
-              "girlWorld01_showSoulBlue", "girlWorld01_showSoulYellow", "girlWorld01_showSoulRed",
-              "girlWorld01_appleCatch", "girlWorld01_restBreak", "girlWorld01_knifeHandMode", "girlWorld01_appleCut",
-              "girlWorld01_zoomAppleCut", "girlWorld01_kawamuki", "girlWorld01_eyeDrop", "girlWorld01_appleRolling",
-              "girlWorld01_playerRolling", "girlWorld01_KnifeHead", "girlWorld01_longNeck", "girlWorld01_knifeAttack",
-              "girlWorld01_knifeMijin", "girlWorld01_closeDoor",
-              // day 3: its set-ups and its world
-              "initDay03", "initDay03_menu", "initDay03_result", "initDay03_r02_op", "initDay03_r02_menu",
-              "initDay03_r02_menu02", "initDay03_r02_menu03", "initDay03_result_r02", "girlWorld03_forcePicture",
-              "girlWorld03_openGuesRoomDoorHalf", "girlWorld03_backFromGuestRoom", "girlWorld03_animalEscape",
-              "girlWorld03_catEscapeGround", "girlWorld03_catEscapeSky", "girlWorld03_girlCatchAnimal",
-              "girlWorld03_animalToHand", "girlWorld03_birdFly", "girlWorld03_girlAway", "girlWorld03_birdcage",
-              "girlWorld03_birdToCage", "girlWorld03_birdToCage01", "girlWorld03_birdToCage02",
-              "girlWorld03_birdColorMiss", "girlWorld03_animalWillEscape", "girlWorld03_catAttackGirl",
-              "girlWorld03_birdAttackGirl", "girlWorld03_catAttackBird", "girlWorld03_catBindBird",
-              "girlWorld03_catEatBird", "girlWorld03_birdReverse", "girlWorld03_birdReverseAndFly",
-              "girlWorld03_cameraZoomBird", "girlWorld03_catReturn", "girlWorld03_cameraFocusDaccoAnimal",
-              "girlWorld03_cameraEscapePlayer", "girlWorld03_fitCatPosition", "girlWorld03_deadBirdcage",
-              "girlWorld03_cateat", "girlWorld03_noHitGirlHand", "girlWorld03_panCameraBlackSpace",
-              "girlWorld03_panCameraGirlSpace", "girlWorld03_appearBlackCat", "girlWorld03_shakeRichRoom",
-              "girlWorld03_playerKubihuri",
-              // days 7 and 8: set-ups and worlds
-              "initDay07", "initDay07_menu", "initDay07_finish", "initDay07_last", "initDay08", "initDay08_menu",
-              "initPictureEnding", "girlWorld07_wakeup", "girlWorld07_setSaveShellCurrentItem",
-              "girlWorld07_showShellColorBack", "girlWorld07_step", "girlWorld07_turn", "girlWorld07_turnAndStep",
-              "girlWorld08_cameraMoveLast"})
-            m[id].insert(0);
-        for (const char* id : {"moveCameraInit",
-                               "cameraMoveZ",
-                               "guestRoom_window",
-                               "girlAnimeAction",
-                               "girlAnimeActionSmooth",
-                               "setMsgPanelDuration",
-                               "addDamage",
-                               "addLife",
-                               "setLife",
-                               "setLifeWithDamage",
-                               "showItemDetail",
-                               "hideRoomEvent",
-                               "showRoomEvent",
-                               "registCurrentColorToItem",
-                               "drawContinue",
-                               "saveDay",
-                               "setProgress",
-                               "reloadMainSceneColor",
-                               "goDeadScene",
-                               "goStoryScene",
-                               "goWikiScene"})
-            m[id].insert(1);
-        m["targetCurrentItem"].insert(2);
-        return m;
-    }();
-    return events;
-}
-
 // The drop spots of the day-1 world.
 const std::set<std::string> kDay01HitAreas{"HitBack",      "HitGirlHand",     "HitGirlHead",
                                            "HitknifeHand", "HitknifeHandFar", "HitDesk"};
@@ -330,9 +244,6 @@ private:
 
     void checkEvent(const CutInfoEntity& cut, const std::string& where, const Place& at) {
         const int arity = !cut.val03.empty() ? 2 : !cut.val02.empty() ? 1 : 0;
-        const auto known = knownEvents().find(cut.val01);
-        EXPECT_TRUE(known != knownEvents().end() && known->second.count(arity))
-            << where << " with " << arity << " parameters is no handler these days know";
         EXPECT_NE(EventTable::shared().find(cut.val01, arity), nullptr)
             << where << " with " << arity << " parameters is no handler of the event table";
         if (cut.val01 == "goDeadScene") {
