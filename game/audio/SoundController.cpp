@@ -9,6 +9,7 @@
 #include "game/core/TableLoader.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -40,14 +41,11 @@ void SoundController::start() {
         LangUtils::applyFont(text, LangUtils::FONTTYPE::SERIOUS);
         text->text.clear();
     }
-    LangUtils::applyFont(titleText.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForText(titleText.get(), LangUtils::KEY::SETTING_MENU_MAOU);
-    LangUtils::applyFont(btnSound.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(btnSound.get(), LangUtils::KEY::SETTING_MENU_SOUND);
-    LangUtils::applyFont(btnBack.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
-    if (Button* b = btnSound.get()) b->onClick.connect([this] { showAudioDialog(); });
-    if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
+    ScreenLabels::label(titleText.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::SETTING_MENU_MAOU);
+    ScreenLabels::label(btnSound.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::SETTING_MENU_SOUND,
+                        [this] { showAudioDialog(); });
+    ScreenLabels::label(btnBack.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::COLLECTION_BTN_BACK,
+                        [this] { goBack(); });
     repaint();
     if (AudioDialog* dialog = audioDialog.get()) dialog->setup();
 }

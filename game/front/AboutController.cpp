@@ -10,6 +10,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -28,14 +29,12 @@ void AboutController::reflect(Reflector& r) {
 }
 
 void AboutController::start() {
-    LangUtils::applyFont(titleText.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForText(titleText.get(), LangUtils::KEY::SETTING_MENU_CREDIT);
-    LangUtils::applyFont(btnBack.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
+    ScreenLabels::label(titleText.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::SETTING_MENU_CREDIT);
+    ScreenLabels::label(btnBack.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::COLLECTION_BTN_BACK,
+                        [this] { goSetting(); });
     LangUtils::applyFont(btnDebug.get(), LangUtils::FONTTYPE::CUTE);
     LangUtils::applyLangForButton(btnDebug.get(), LangUtils::KEY::INDEX_TITLE);
     LangUtils::applyFont(appVersionText.get(), LangUtils::FONTTYPE::SERIOUS);
-    if (Button* b = btnBack.get()) b->onClick.connect([this] { goSetting(); });
     if (Button* b = btnDebug.get()) {
         b->onClick.connect([this] { goChapter(); });
         b->gameObject().setActive(PrefUtils::loadTestMode());

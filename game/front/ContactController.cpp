@@ -4,6 +4,7 @@
 #include "game/core/LangCustomUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -25,18 +26,12 @@ void ContactController::reflect(Reflector& r) {
 void ContactController::start() {
     using LangUtils::FONTTYPE;
     using LangUtils::KEY;
-    LangUtils::applyFont(msgIntro.get(), FONTTYPE::CUTE);
-    LangUtils::applyFont(titleText.get(), FONTTYPE::CUTE);
-    for (Button* b : {btnTwitter.get(), btnGame.get(), btnBack.get()}) LangUtils::applyFont(b, FONTTYPE::CUTE);
-    LangUtils::applyLangForText(msgIntro.get(), KEY::CONTACT_MSG_INTRO);
-    LangUtils::applyLangForText(titleText.get(), KEY::SETTING_MENU_CONTACT);
-    LangUtils::applyLangForButton(btnTwitter.get(), KEY::CONTACT_BTN_TWITTER);
-    LangUtils::applyLangForButton(btnGame.get(), KEY::CONTACT_BTN_GAME);
-    LangUtils::applyLangForButton(btnBack.get(), KEY::COLLECTION_BTN_BACK);
+    ScreenLabels::label(msgIntro.get(), FONTTYPE::CUTE, KEY::CONTACT_MSG_INTRO);
+    ScreenLabels::label(titleText.get(), FONTTYPE::CUTE, KEY::SETTING_MENU_CONTACT);
+    ScreenLabels::label(btnTwitter.get(), FONTTYPE::CUTE, KEY::CONTACT_BTN_TWITTER, [this] { goTwitter(); });
+    ScreenLabels::label(btnGame.get(), FONTTYPE::CUTE, KEY::CONTACT_BTN_GAME, [this] { goGame(); });
+    ScreenLabels::label(btnBack.get(), FONTTYPE::CUTE, KEY::COLLECTION_BTN_BACK, [this] { goBack(); });
     if (Text* intro = msgIntro.get()) fitIntroToLanguage(*intro);
-    if (Button* b = btnTwitter.get()) b->onClick.connect([this] { goTwitter(); });
-    if (Button* b = btnGame.get()) b->onClick.connect([this] { goGame(); });
-    if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
 }
 
 void ContactController::fitIntroToLanguage(Text& intro) {

@@ -10,6 +10,7 @@
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -24,11 +25,9 @@ void LangController::reflect(Reflector& r) {
 }
 
 void LangController::start() {
-    LangUtils::applyFont(titleText.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForText(titleText.get(), LangUtils::KEY::SETTING_MENU_LANG);
-    LangUtils::applyFont(btnBack.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
-    if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
+    ScreenLabels::label(titleText.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::SETTING_MENU_LANG);
+    ScreenLabels::label(btnBack.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::COLLECTION_BTN_BACK,
+                        [this] { goBack(); });
     repaint();
 }
 

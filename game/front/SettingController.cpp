@@ -10,6 +10,7 @@
 #include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 #include "game/util/ShareNotice.hpp"
 #include "game/util/TobelUtils.hpp"
 
@@ -57,14 +58,11 @@ std::vector<SettingController::Entry> SettingController::menuList() {
 }
 
 void SettingController::start() {
-    LangUtils::applyFont(titleText.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForText(titleText.get(), LangUtils::KEY::SETTING_TITLE);
-    LangUtils::applyFont(btnPrivacy.get(), LangUtils::FONTTYPE::SERIOUS);
-    LangUtils::applyLangForButton(btnPrivacy.get(), LangUtils::KEY::SETTING_MENU_POLICY);
-    LangUtils::applyFont(btnBack.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
-    if (Button* b = btnPrivacy.get()) b->onClick.connect([this] { goPricacy(); });
-    if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
+    ScreenLabels::label(titleText.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::SETTING_TITLE);
+    ScreenLabels::label(btnPrivacy.get(), LangUtils::FONTTYPE::SERIOUS, LangUtils::KEY::SETTING_MENU_POLICY,
+                        [this] { goPricacy(); });
+    ScreenLabels::label(btnBack.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::COLLECTION_BTN_BACK,
+                        [this] { goBack(); });
     list = menuList();
     createCells();
     if (ConfirmDialog* confirm = confirmDialog.get()) confirm->hide();

@@ -5,6 +5,7 @@
 #include "game/core/LogUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 
 namespace corvane {
 
@@ -24,14 +25,11 @@ void LibraryController::reflect(Reflector& r) {
 void LibraryController::start() {
     using LangUtils::FONTTYPE;
     for (Text* text : {titleText.get(), detailText.get(), noText.get()}) LangUtils::applyFont(text, FONTTYPE::SERIOUS);
-    LangUtils::applyFont(headerText.get(), FONTTYPE::CUTE);
-    LangUtils::applyLangForText(headerText.get(), LangUtils::KEY::SETTING_MENU_SKETCH);
-    LangUtils::applyFont(btnBack.get(), FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
+    ScreenLabels::label(headerText.get(), FONTTYPE::CUTE, LangUtils::KEY::SETTING_MENU_SKETCH);
+    ScreenLabels::label(btnBack.get(), FONTTYPE::CUTE, LangUtils::KEY::COLLECTION_BTN_BACK, [this] { goBack(); });
     if (Text* detail = detailText.get()) fitDetailToLanguage(*detail);
     if (Button* b = btnNext.get()) b->onClick.connect([this] { moveNext(); });
     if (Button* b = btnPrev.get()) b->onClick.connect([this] { moveBack(); });
-    if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
     list = LibraryEntity::loadLibrary();
     if (list.empty()) LogUtils::error("LibraryController: the library table has no entries");
     showEntry();

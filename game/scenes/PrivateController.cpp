@@ -7,9 +7,11 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LogUtils.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/lang/LangUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 #include "game/util/ShareNotice.hpp"
 
 namespace corvane {
@@ -58,17 +60,14 @@ void PrivateController::start() {
         if (Button* tap = panel->gameObject().getComponent<Button>()) tap->onClick.connect([this] { next(); });
     }
     if (Image* picture = image.get()) picture->setColor({1, 1, 1, 0});
-    LangUtils::applyFont(backBtn.get(), FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(backBtn.get(), KEY::COLLECTION_BTN_BACK);
-    LangUtils::applyFont(shareBtn.get(), FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(shareBtn.get(), KEY::SETTING_MENU_SHARE);
-    if (Button* b = backBtn.get()) b->onClick.connect([this] { goBack(); });
-    if (Button* b = shareBtn.get()) b->onClick.connect([this] { goShare(); });
+    ScreenLabels::label(backBtn.get(), FONTTYPE::CUTE, KEY::COLLECTION_BTN_BACK, [this] { goBack(); });
+    ScreenLabels::label(shareBtn.get(), FONTTYPE::CUTE, KEY::SETTING_MENU_SHARE, [this] { goShare(); });
     setButtonsShown(false);
     if (AlertDialog* alert = alertDialog.get()) alert->hide();
 
     const bool complete = GameManager::isCompleteDead();
     listPrivate = PrivateEntity::loadDiary(complete);
+    if (listPrivate.empty()) LogUtils::error("PrivateController: the diary has no messages");
 
     intro_ = Sequence::create(&world());
     intro_->linkTo(this);
@@ -85,6 +84,8 @@ void PrivateController::start() {
     if (Image* picture = image.get()) intro_->append(tween::fade(*picture, complete ? 1.0f : kDimAlpha, 1));
     intro_->appendInterval(2).appendCallback([this] {
         if (MsgPanel* panel = msgPanel.get()) panel->show();
+        // Without messages the way back must not wait for a last one.
+        if (listPrivate.empty()) setButtonsShown(true);
         next();
     });
 }

@@ -10,6 +10,7 @@
 #include "game/lang/LangUtils.hpp"
 #include "game/services/ServerUtils.hpp"
 #include "game/util/FadeManager.hpp"
+#include "game/util/ScreenLabels.hpp"
 #include "game/util/TobelUtils.hpp"
 
 namespace corvane {
@@ -26,11 +27,9 @@ void TopicController::reflect(Reflector& r) {
 }
 
 void TopicController::start() {
-    LangUtils::applyFont(titleText.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForText(titleText.get(), LangUtils::KEY::SETTING_MENU_TOPIC);
-    LangUtils::applyFont(btnBack.get(), LangUtils::FONTTYPE::CUTE);
-    LangUtils::applyLangForButton(btnBack.get(), LangUtils::KEY::COLLECTION_BTN_BACK);
-    if (Button* b = btnBack.get()) b->onClick.connect([this] { goBack(); });
+    ScreenLabels::label(titleText.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::SETTING_MENU_TOPIC);
+    ScreenLabels::label(btnBack.get(), LangUtils::FONTTYPE::CUTE, LangUtils::KEY::COLLECTION_BTN_BACK,
+                        [this] { goBack(); });
     if (AlertDialog* alert = alertDialog.get()) alert->hide();
     if (GameObject* parent = content.get()) TobelUtils::deleteAllChildren(parent);
     requestTopics();

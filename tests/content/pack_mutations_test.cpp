@@ -148,6 +148,8 @@ TEST_F(PackMutations, BrokenTablesAreReportedAtTheirLine) {
              "01 Music Box on the Sill,\xE7\xAA\x93\xE8\xBE\xBA\xE3\x81\xAE\xE3\x82\xAA\xE3\x83\xAB\xE3\x82\xB4\xE3\x83\xBC\xE3\x83\xAB,",
              "01 Music Box on the Sill,"),
          "", "01 Music Box"},
+        {"not valid UTF-8 (byte 0xFF)", "Lang/Common/english.tsv",
+         replace("CHAPTER_MSG_TIP\t", "CHAPTER_MSG_TIP\t\xFF"), "", "CHAPTER_MSG_TIP"},
         {"image Textures/Dead/dead_eyes cannot be decoded: its header does not say its size",
          "Textures/Dead/dead_eyes.svg", whole("\x89PNG\r\n\x1a\nnot really a picture"), kEnglish + "dead.csv",
          "dead_eyes,"},

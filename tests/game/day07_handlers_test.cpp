@@ -1,11 +1,13 @@
-// Day-7 and day-8 handlers played through event cuts on the fixed clock: the walks up to the girl,
-// and the last turn of the view.
+// Day-7 and day-8 handlers played through event cuts on the fixed clock: the walks up to the girl
+// (beside day 6's), the last turn of the view and the tapped shell saved as the last item.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneLoader.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/PrefUtils.hpp"
 #include "game/main/RoomEvent.hpp"
@@ -16,10 +18,19 @@ namespace {
 
 class Day07HandlersTest : public MainSceneTest {
 protected:
+    // On the shipped day-1 world, which day 6's climb to her also needs.
     void SetUp() override {
+        const std::filesystem::path shipped = std::filesystem::path(CORVANE_SOURCE_DIR) / "content";
         MainSceneTest::SetUp();
+        for (const char* tree : {"Templates/Worlds", "Textures/World01"}) {
+            std::filesystem::create_directories(content / tree);
+            std::filesystem::copy(shipped / tree, content / tree, std::filesystem::copy_options::recursive);
+        }
         startPastOpening();
-        mc->loadGirlWorld("GirlWorld01");
+        GameObject* table = instantiate(world, "Templates/Worlds/GirlWorld01", mc->girlWorldManager.get());
+        ASSERT_NE(table, nullptr);
+        table->setName("ShippedWorld01");
+        mc->loadGirlWorld("ShippedWorld01");
         driver.frames(1);
     }
     void fire(const std::string& id) {
@@ -37,7 +48,7 @@ protected:
 };
 
 // Each walk: where the camera stands after its first climb (the second target), where it ends,
-// and when the story goes on.
+// and when the story goes on. Day 7's climb stops half a unit short of day 6's at each landing.
 TEST_F(Day07HandlersTest, TheWalksEndWhereTheirLastStepLands) {
     struct Case {
         const char* event;
@@ -46,7 +57,8 @@ TEST_F(Day07HandlersTest, TheWalksEndWhereTheirLastStepLands) {
         double endsAt;
         glm::vec3 end;
     };
-    for (const Case c : {Case{"girlWorld07_step", 4.0, {0, 1, -31}, 6.0, {0, 2, -32}},
+    for (const Case c : {Case{"girlWorld06_stepup", 4.0, {0, 1, -31.5f}, 6.0, {0, 2, -32.5f}},
+                         Case{"girlWorld07_step", 4.0, {0, 1, -31}, 6.0, {0, 2, -32}},
                          Case{"girlWorld07_turnAndStep", 3.5, {0, 3, -33}, 5.5, {0, 4, -34}}}) {
         SCOPED_TRACE(c.event);
         mc->camera->transform().setPosition(GameDefine::cameraInitPosition);

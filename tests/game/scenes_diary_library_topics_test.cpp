@@ -99,6 +99,18 @@ TEST_F(DiaryScreen, EveryDeadEndFoundReadsTheCompleteDiaryAndSharesACapture) {
     EXPECT_EQ(request.image->filename(), "corvane_thankyou.png");
 }
 
+TEST_F(DiaryScreen, AnEmptyDiaryStillOffersTheWayBack) {
+    write("Scenario_english/Private/noncomp.csv", "msg\n");
+    LogCapture log;
+    startUp();
+    enter("PrivateScene");
+    driver.advance(7.6);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "the diary has no messages"));
+    EXPECT_TRUE(shown("Canvas/BackBtn"));
+    diary().next();  // a tap on the panel does nothing
+    EXPECT_EQ(diary().msgIndex, 0);
+}
+
 class LibraryScreen : public ScratchScenesTest {
 protected:
     void SetUp() override {
