@@ -16,6 +16,7 @@ generators=(
     Textures/World01/world01_art.py
     Textures/World03/world03_art.py
     Textures/World05/world05_art.py
+    Textures/World06/world06_art.py
     Textures/World07/world07_art.py
     Textures/UI/ui_art.py
     Textures/Front/front_art.py

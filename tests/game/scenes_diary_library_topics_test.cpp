@@ -223,6 +223,9 @@ TEST_F(TopicsScreen, AMalformedTopicOrAnErrorShowsTheAlertWhoseOkLeaves) {
         driver.frames(2);
         EXPECT_TRUE(shown("Canvas/AlertDialog"));
         EXPECT_EQ(label("Canvas/AlertDialog/Window/Message"), "No news");
+        if (objects.size() == 2) {
+            EXPECT_EQ(rows(), (std::vector<std::string>{"kept"})) << "rows before it stay";
+        }
     }
     store->outcome = {};
     store->outcome.error = "offline";
