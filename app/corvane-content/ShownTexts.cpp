@@ -30,16 +30,6 @@ using LangUtils::LANGUAGE;
 
 namespace {
 
-std::vector<fs::path> csvFilesUnder(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".csv") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 class Collector {
 public:
     Collector(const fs::path& contentDir, LANGUAGE lang)
