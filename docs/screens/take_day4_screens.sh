@@ -25,7 +25,7 @@ for lang in english japanese; do
 
   awk -v out="$out" -v l="$l" '
     { print }
-    NR == 114 { print "wait 1.1"; print "screenshot " out "/day4_thunder_" l ".png" }
+    NR == 114 { print "wait 3.6"; print "screenshot " out "/day4_thunder_" l ".png" }
   ' "$plays/day4_round2_solved.txt" >"$work/round2.txt"
   "$build/app/corvane" --headless --script "$work/round2.txt" --content "$root/content" --data-dir "$work/data2-$lang" --lang "$lang" >/dev/null
 
@@ -33,7 +33,7 @@ for lang in english japanese; do
   awk -v out="$out" -v l="$l" '
     /^expect log / { next }
     { print }
-    NR == 84 { print "wait 2.2"; print "screenshot " out "/day4_box_fire_" l ".png" }
+    NR == 84 { print "wait 1.45"; print "screenshot " out "/day4_box_fire_" l ".png" }
   ' "$plays/day4_round2_dead_end.english.txt" >"$work/fire.txt"
   "$build/app/corvane" --headless --script "$work/fire.txt" --content "$root/content" --data-dir "$work/data3-$lang" --lang "$lang" >/dev/null
 done
