@@ -169,7 +169,8 @@ TEST_F(ScriptLoadTest, IncludesAreReadInPlaceAndKeepTheirOwnFileAndLine) {
         std::string verb, file;
         int line;
     };
-    const Seen expected[] = {{"wait", "whole.txt", 1}, {"press", "a.txt", 2}, {"press", "b.txt", 1}, {"press", "whole.txt", 3}};
+    const Seen expected[] = {
+        {"wait", "whole.txt", 1}, {"press", "a.txt", 2}, {"press", "b.txt", 1}, {"press", "whole.txt", 3}};
     ASSERT_EQ(cmds.size(), std::size(expected));
     for (size_t i = 0; i < cmds.size(); ++i) {
         EXPECT_EQ(cmds[i].verb, expected[i].verb);

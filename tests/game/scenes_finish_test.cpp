@@ -4,9 +4,9 @@
 // the title through the review screen.
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
-#include "engine/resources/Resources.hpp"
 #include "game/scenes/FinishController.hpp"
 #include "scenes_fixture.hpp"
 

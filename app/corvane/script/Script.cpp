@@ -66,7 +66,7 @@ std::variant<Condition, std::string> parseCondition(const std::vector<std::strin
 }
 
 std::variant<std::vector<Command>, ParseError> loadExpanded(const std::filesystem::path& file,
-                                                          std::vector<std::filesystem::path>& including) {
+                                                            std::vector<std::filesystem::path>& including) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return ParseError{0, "cannot read the script", file.string()};
     std::stringstream text;
