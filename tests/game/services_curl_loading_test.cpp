@@ -20,6 +20,9 @@ bool curlLoaded() {
     return handle != nullptr;
 }
 
+// Read before any test runs: only a linked libcurl is loaded this early.
+const bool kCurlLoadedAtStart = curlLoaded();
+
 HttpTransportOptions quickOptions() {
     HttpTransportOptions o;
     o.connectTimeoutMs = 1000;
@@ -28,6 +31,7 @@ HttpTransportOptions quickOptions() {
 }
 
 TEST(ServicesCurlLoading, TheLibraryLoadsOnTheFirstExchangeAndThenWorks) {
+    ASSERT_FALSE(kCurlLoadedAtStart) << "libcurl is linked into the program";
     if (curlLoaded()) GTEST_SKIP() << "an earlier test in this process already loaded libcurl";
     FakeHttpServer server([](const ReceivedRequest& r) { return CannedReply{200, "got " + r.method}; });
     CurlTransport transport(quickOptions());
