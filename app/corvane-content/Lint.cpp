@@ -24,8 +24,6 @@ namespace corvane::content {
 namespace fs = std::filesystem;
 using LangUtils::LANGUAGE;
 
-namespace {
-
 std::vector<fs::path> csvFilesUnder(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
@@ -35,6 +33,8 @@ std::vector<fs::path> csvFilesUnder(const fs::path& folder) {
     std::sort(files.begin(), files.end());
     return files;
 }
+
+namespace {
 
 void lintTables(const fs::path& folder, LANGUAGE lang, LintReport& report) {
     // Memory texts depend on the stored language; read each folder as its own language would.

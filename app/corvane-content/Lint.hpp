@@ -27,6 +27,9 @@ struct LintReport {
 
 LintReport lintContent(const std::filesystem::path& contentDir);
 
+// The tables (.csv) below `folder`, in name order; none when it cannot be read.
+std::vector<std::filesystem::path> csvFilesUnder(const std::filesystem::path& folder);
+
 // A file's text without a leading UTF-8 byte-order mark, as the game's resources read it; none
 // when it cannot be read.
 std::optional<std::string> readContentFile(const std::filesystem::path& file);

@@ -14,6 +14,7 @@
 #include "game/core/FileEntity.hpp"
 #include "game/core/IndexEntity.hpp"
 #include "game/core/ItemEntity.hpp"
+#include "game/core/LangCustomUtils.hpp"
 #include "game/core/LibraryEntity.hpp"
 #include "game/core/PictureEntity.hpp"
 #include "game/core/PrivateEntity.hpp"
@@ -21,6 +22,7 @@
 #include "game/core/TableReader.hpp"
 #include "game/lang/LangFile.hpp"
 #include "game/scenes/DeadController.hpp"
+#include "game/scenes/GallaryController.hpp"
 #include "game/scenes/MemoryItem.hpp"
 
 namespace corvane::content {
@@ -29,16 +31,6 @@ namespace fs = std::filesystem;
 using LangUtils::LANGUAGE;
 
 namespace {
-
-std::vector<fs::path> csvFilesUnder(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".csv") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 class Collector {
 public:
@@ -120,6 +112,8 @@ private:
         rows<DeadEntity>(std::string(ScenarioLayout::DEAD), [&](const DeadEntity& dead, const std::string& file) {
             const std::string number = DeadController::numberLine(dead);
             add(file, dead.line, number, {&places::deadNumber, &places::galleryNumber});
+            add(file, dead.line, GallaryController::cutTitle(dead.title, LangCustomUtils::isAdjustTypeEnglish()),
+                {&places::galleryCell});
             add(file, dead.line, dead.explain, {&places::deadReport, &places::galleryReport});
             if (!dead.hint.empty()) add(file, dead.line, number + "\n\n" + dead.hint, {&places::galleryAlert});
             add(file, dead.line, number + "\n\n" + hintQuestion, {&places::galleryConfirm});

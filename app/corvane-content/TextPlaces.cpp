@@ -247,6 +247,8 @@ const TextPlace logLine{"the log", "Templates/Collection/StoryLog", "StoryLog/Ms
 const TextPlace logName{"the log's speaker", "Templates/Collection/StoryLog", "StoryLog/Name", FONTTYPE::SERIOUS};
 const TextPlace deadNumber{"the dead end's title line", kDead, "Canvas/NoText", FONTTYPE::SERIOUS};
 const TextPlace deadReport{"the dead end's report", kDead, "Canvas/DeadText", FONTTYPE::SERIOUS};
+const TextPlace galleryCell{"a gallery cell's title", "Templates/Collection/GallaryCell", "GallaryCell/Title",
+                            FONTTYPE::SERIOUS};
 const TextPlace galleryNumber{"the gallery dialog's title line", kGallery, "Canvas/DeadDialog/Window/NoText",
                               FONTTYPE::SERIOUS};
 const TextPlace galleryReport{"the gallery dialog's report", kGallery, "Canvas/DeadDialog/Window/Detail",
@@ -284,10 +286,10 @@ const std::vector<const TextPlace*>& allTextPlaces() {
     static const std::vector<const TextPlace*> all = [] {
         using namespace places;
         std::vector<const TextPlace*> list{
-            &messagePanel,  &balloon,       &storyPanel,   &logLine,      &logName,      &deadNumber,    &deadReport,
-            &galleryNumber, &galleryReport, &itemName,     &itemDetail,   &pictureTitle, &pictureDetail, &chapterRow,
-            &indexRow,      &fileRow,       &phoneHeader,  &phoneText,    &musicTitle,   &languageRow,   &creditName,
-            &creditHeading, &diaryMessage,  &libraryTitle, &libraryDetail};
+            &messagePanel, &balloon,       &storyPanel,    &logLine,      &logName,      &deadNumber,   &deadReport,
+            &galleryCell,  &galleryNumber, &galleryReport, &itemName,     &itemDetail,   &pictureTitle, &pictureDetail,
+            &chapterRow,   &indexRow,      &fileRow,       &phoneHeader,  &phoneText,    &musicTitle,   &languageRow,
+            &creditName,   &creditHeading, &diaryMessage,  &libraryTitle, &libraryDetail};
         for (const auto& [key, shown] : interfacePlaces())
             for (const TextPlace* place : shown)
                 if (std::find(list.begin(), list.end(), place) == list.end()) list.push_back(place);

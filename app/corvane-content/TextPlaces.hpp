@@ -27,7 +27,7 @@ struct TextPlace {
 
 namespace places {
 extern const TextPlace messagePanel, balloon, storyPanel, logLine, logName;
-extern const TextPlace deadNumber, deadReport, galleryNumber, galleryReport, galleryAlert, galleryConfirm;
+extern const TextPlace deadNumber, deadReport, galleryCell, galleryNumber, galleryReport, galleryAlert, galleryConfirm;
 extern const TextPlace itemName, itemDetail, sketchTitle, pictureTitle, pictureDetail;
 extern const TextPlace chapterRow, indexRow, fileRow, phoneHeader, phoneText, musicTitle, languageRow;
 extern const TextPlace creditName, creditHeading, diaryMessage, libraryTitle, libraryDetail;

@@ -204,7 +204,8 @@ void MainController::drawColorNew(const std::string& colorId, int) {
             const std::string itemId = info.itemEntity ? info.itemEntity->id : "";
             std::optional<CutList> reaction =
                 ScenarioDirector::getCutListForReaction(itemId, info.itemColorId, info.itemPositionId);
-            if (reaction)
+            // A row whose list has no cuts would leave the turn waiting: it takes the no-reaction path.
+            if (reaction && !reaction->empty())
                 self->playCut(std::move(*reaction), "");
             else
                 self->playCut(ScenarioDirector::loadCommonCutListFile("cut_no_reaction"), "");

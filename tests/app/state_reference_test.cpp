@@ -35,6 +35,9 @@ TEST(StateReference, NamesEachDifferenceByItsPath) {
     drifted["day"] = 3;
     extra["prefs"]["CORVANE_KEY_ITEM_HAVE_apple"] = 1;
     gone["prefs"].erase("CORVANE_KEY_DAY");
+    json cleared = reference, given = reference;
+    cleared["prefs"]["CORVANE_KEY_ITEM_HAVE_cake"] = 0;
+    given["prefs"]["CORVANE_KEY_ITEM_HAVE_cake"] = 2;
     const Case cases[] = {
         {"the same", reference, {}},
         {"float noise", moved, {}},
@@ -43,10 +46,15 @@ TEST(StateReference, NamesEachDifferenceByItsPath) {
          {"day: the reference has 2, found 3", "camera.position[2]: the reference has -18, found -14"}},
         {"a key more", extra, {"prefs.CORVANE_KEY_ITEM_HAVE_apple: the reference has nothing, found 1"}},
         {"a key less", gone, {"prefs.CORVANE_KEY_DAY: the reference has 2, found nothing"}},
+        {"an item cleared that the reference never knew", cleared, {}},
+        {"an item held that the reference never knew",
+         given,
+         {"prefs.CORVANE_KEY_ITEM_HAVE_cake: the reference has nothing, found 2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> found = stateDifferences(reference, c.state);
+        EXPECT_EQ(stateDifferences(c.state, c.state), std::vector<std::string>{}) << "a state matches itself";
         std::sort(found.begin(), found.end());
         std::vector<std::string> expected = c.differences;
         std::sort(expected.begin(), expected.end());

@@ -41,7 +41,8 @@ expect_in_report misspelt "dead end 1 dead_eyes NOT REACHED"
 expect_in_report misspelt "a cut list was asked for but is missing: Cut/d01/r01/reaction/m01/r_apple_bleu"
 expect_in_report misspelt "    Cut/d01/r01/reaction/m01/r_apple_blue"
 expect_in_report misspelt "dead_peeled        reached"
-expect_in_report misspelt "stuck: stop on blue: play did not wait for the player again"
+# The row without a cut list takes the no-reaction path, so play goes on to the end of the chapter.
+expect_in_report misspelt "chapter end DayScene (day 2, round 1)"
 
 copy_pack cut_off
 sed -i '/^event,drawStart,/d' "$scratch/cut_off/$day1/draw/cut_draw01.csv"

@@ -175,6 +175,31 @@ TEST_F(DrawingTurnsTest, TheLastLifeIsSpentOnTheColourAndTheNextTurnIsDeath) {
     EXPECT_EQ(GameManager::drawingState, State::Reaction) << "no next turn opens";
 }
 
+// A reaction row whose cut list has no cuts (an empty file, or none at all) would leave the turn
+// waiting for a drawContinue that never comes: the picture takes the common no-reaction path.
+class ReactionWithoutCutsTest : public DrawingTurnsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReactionWithoutCutsTest, PlaysTheCommonNoReactionAndTheNextTurnOpens) {
+    const std::string list = content / "Scenario/Cut/d01/r01/reaction/m01/r_red.csv";
+    if (GetParam())
+        write("Scenario/Cut/d01/r01/reaction/m01/r_red.csv", kCutHeader);
+    else
+        std::filesystem::remove(list);
+    startMainScene();
+    openDrawing();
+    dropAppleOn("HitGirlHand");
+    seconds(0.8);
+    stopOn(0);  // red: the row of r_red
+    seconds(2.5);
+    EXPECT_TRUE(logged("Nothing happened."));
+    EXPECT_EQ(ScenarioDirector::GetCurrentPictureInfo()->state, "full") << "the row's result still holds";
+    seconds(3);
+    EXPECT_EQ(GameManager::drawingState, State::Watching) << "the next turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, ReactionWithoutCutsTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "EmptyList" : "MissingList"; });
+
 TEST_F(DrawingTurnsTest, AWorldEndingTheTurnDrawsNothingForFree) {
     startMainScene();
     openDrawing();

@@ -18,6 +18,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/physics/QuadCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Drawable.hpp"
 #include "engine/render/RenderList.hpp"
@@ -26,7 +27,9 @@
 #include "engine/resources/JsonDocument.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "game/core/GameDefine.hpp"
 #include "game/core/PrefUtils.hpp"
+#include "game/events/GirlWorldDay01.hpp"
 #include "game/front/RuntimeInitializer.hpp"
 #include "game/front/SketchDialog.hpp"
 #include "game/items/ItemDisp.hpp"
@@ -301,6 +304,29 @@ TEST_F(MainSceneContent, OnlyTheFrameCameraSeesThePictureWorlds) {
     }
     const RenderList picture = buildRenderList(*mc.frameCamera);
     EXPECT_TRUE(std::any_of(picture.items.begin(), picture.items.end(), underWorlds));
+}
+
+TEST_F(MainSceneContent, EveryHitAreaOfDayOneAtTheDrawingsStartHasItsCentreInTheFramesView) {
+    MainController& mc = startMain(1);
+    GirlWorldDay01* day1 = world.findObjectOfType<GirlWorldDay01>(true);
+    ASSERT_NE(day1, nullptr);
+    day1->gameObject().setActive(true);
+    for (int round : {1, 2}) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PrefUtils::saveRound(round);
+        day1->startWorld();
+        mc.frameCamera->transform().setPosition(GameDefine::frameCameraInitPosition);
+        int areas = 0;
+        for (GameObject* area : day1->gameObject().children()) {
+            if (!area->activeSelf() || !area->name().starts_with("Hit") || !area->getComponent<QuadCollider>())
+                continue;
+            ++areas;
+            const glm::vec3 v = mc.frameCamera->worldToViewportPoint(area->transform().position());
+            EXPECT_TRUE(v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1)
+                << area->name() << " at viewport (" << v.x << ", " << v.y << ")";
+        }
+        EXPECT_GE(areas, 4);
+    }
 }
 
 }  // namespace

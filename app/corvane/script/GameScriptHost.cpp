@@ -166,31 +166,35 @@ GameObject* pictureSurface(World& world, const Camera& frame) {
     return nullptr;
 }
 
-glm::vec3 centreOf(GameObject& target) {
-    if (auto* box = target.getComponent<BoxCollider>()) return target.transform().transformPoint(box->center);
-    return target.transform().position();
-}
-
-// A point of `target` that the frame camera's ray strikes first: its centre unless something in
-// front hides that, else the first point of a grid over its face that shows.
+// A point of `target`'s collider face that the frame camera sees and whose ray strikes `target`
+// first: its centre unless something in front hides it or it is out of view, else the first point
+// of a grid over the face that shows. A quad's face is its unit square, a box's the face at its
+// centre; the centre when nothing of it shows.
 glm::vec3 visiblePointOf(World& world, const Camera& frame, GameObject& target) {
-    const glm::vec3 centre = centreOf(target);
+    glm::vec3 centre{0, 0, 0};
+    glm::vec2 extent{1, 1};
+    if (auto* box = target.getComponent<BoxCollider>()) {
+        centre = box->center;
+        extent = {box->size.x, box->size.y};
+    } else if (!target.getComponent<QuadCollider>()) {
+        return target.transform().position();
+    }
     auto shows = [&](const glm::vec3& p) {
         const glm::vec3 viewport = frame.worldToViewportPoint(p);
+        if (viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) return false;
         const auto hit = Physics::raycast(world, frame.viewportPointToRay({viewport.x, viewport.y}));
         return hit && hit->gameObject() == &target;
     };
-    const auto* box = target.getComponent<BoxCollider>();
-    if (!box || shows(centre)) return centre;
+    const glm::vec3 middle = target.transform().transformPoint(centre);
+    if (shows(middle)) return middle;
     constexpr int kSteps = 4;  // a grid of 9 × 9 points inside the face
     for (int i = -kSteps; i <= kSteps; ++i)
         for (int j = -kSteps; j <= kSteps; ++j) {
-            const glm::vec3 local =
-                box->center + glm::vec3(box->size.x * 0.45f * i / kSteps, box->size.y * 0.45f * j / kSteps, 0);
+            const glm::vec3 local = centre + glm::vec3(extent.x * 0.45f * i / kSteps, extent.y * 0.45f * j / kSteps, 0);
             const glm::vec3 p = target.transform().transformPoint(local);
             if (shows(p)) return p;
         }
-    return centre;
+    return middle;
 }
 
 }  // namespace

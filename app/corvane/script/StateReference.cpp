@@ -41,16 +41,26 @@ json comparableState(const json& state) {
     json comparable = state;
     for (const char* shown : {"message", "balloon"})
         if (comparable.contains(shown)) comparable[shown].erase("text");
-    if (comparable.contains("prefs"))
+    if (comparable.contains("prefs")) {
+        json& prefs = comparable["prefs"];
         for (std::string_view key :
              {PrefUtils::KEY_LANG, PrefUtils::KEY_SERVER_SEND_TIME, PrefUtils::KEY_USER_ID, PrefUtils::KEY_PUSH_TOKEN})
-            comparable["prefs"].erase(std::string(key));
+            prefs.erase(std::string(key));
+        // An item not held reads as one never given, so a reference does not change with every item
+        // another day adds to the pack and its set-ups clear.
+        for (auto it = prefs.begin(); it != prefs.end();) {
+            if (it.key().starts_with(PrefUtils::KEY_ITEM_HAVE_) && it.value() == 0)
+                it = prefs.erase(it);
+            else
+                ++it;
+        }
+    }
     return comparable;
 }
 
 std::vector<std::string> stateDifferences(const json& reference, const json& state) {
     std::vector<std::string> differences;
-    compare("", reference, state, differences);
+    compare("", comparableState(reference), comparableState(state), differences);
     return differences;
 }
 
