@@ -90,7 +90,10 @@ TEST(PartialFrame, AChangedUiElementRedrawsOnlyItsPixelsAndMatchesAWholeRedraw) 
     ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
     const Change changes[] = {
         {"the button's group fades", [](TitleLike& t, World&) { t.group->alpha = 0.35f; }},
-        {"the button moves", [](TitleLike& t, World&) { t.button->getComponent<RectTransform>()->setAnchoredPosition({40, -260}); }},
+        {"the button moves",
+         [](TitleLike& t, World&) {
+             t.button->getComponent<RectTransform>()->setAnchoredPosition({40, -260});
+         }},
         {"the label changes", [](TitleLike& t, World&) { t.label->text = "Go on"; }},
         {"the button hides", [](TitleLike& t, World&) { t.button->setActive(false); }},
     };
@@ -124,7 +127,10 @@ TEST(PartialFrame, ChangesOutsideScreenUiDrawTheWholeFrame) {
     sdl::SdlApp* app = offscreenApp();
     ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
     const Change changes[] = {
-        {"a world sprite moves", [](TitleLike& t, World&) { t.wall->transform().setLocalPosition({0.5f, 0.3f, 8}); }},
+        {"a world sprite moves",
+         [](TitleLike& t, World&) {
+             t.wall->transform().setLocalPosition({0.5f, 0.3f, 8});
+         }},
         {"the camera's background changes", [](TitleLike& t, World&) { t.camera->backgroundColor = Color::black(); }},
         {"the overlay shows", [](TitleLike&, World& w) { w.subsystem<ScreenOverlay>().show(Color::black(), 0.3f); }},
     };

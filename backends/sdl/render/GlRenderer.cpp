@@ -142,8 +142,8 @@ void GlRenderer::render(World& world) {
     std::vector<UiMark> screenMarks;
     for (size_t i = 0; i < screenItems.size();) {
         size_t end = canvasEnd(screenItems, i);
-        std::vector<UiMark> marks = ui_.measure(std::span(screenItems).subspan(i, end - i),
-                                                screenSpace(*screenItems[i].canvas, size), size);
+        std::vector<UiMark> marks =
+            ui_.measure(std::span(screenItems).subspan(i, end - i), screenSpace(*screenItems[i].canvas, size), size);
         screenMarks.insert(screenMarks.end(), marks.begin(), marks.end());
         i = end;
     }

@@ -12,8 +12,8 @@
 #include <glm/mat4x4.hpp>
 
 #include "backends/sdl/image/TextureLibrary.hpp"
-#include "backends/sdl/render/MaterialLibrary.hpp"
 #include "backends/sdl/render/LookHash.hpp"
+#include "backends/sdl/render/MaterialLibrary.hpp"
 #include "backends/sdl/render/Painter.hpp"
 #include "backends/sdl/render/PixelBox.hpp"
 #include "backends/sdl/text/FontLibrary.hpp"
