@@ -15,6 +15,7 @@ generators=(
     Textures/House/house_art.py
     Textures/World01/world01_art.py
     Textures/World03/world03_art.py
+    Textures/World04/world04_art.py
     Textures/World05/world05_art.py
     Textures/World06/world06_art.py
     Textures/World07/world07_art.py

@@ -36,7 +36,7 @@ std::string storyState(const World& world, Waiting waiting) {
     if (const ScenarioEntitiy* scenario = ScenarioDirector::getCurrentScenario())
         s << "|scenario " << scenario->scenarioId << " progress " << scenario->progress << " wiki " << scenario->wiki;
     if (const auto* picture = ScenarioDirector::GetCurrentPictureInfo()) {
-        s << "|picture " << picture->state;
+        s << "|picture " << picture->state << " wins " << picture->winCnt;
         for (const auto& [name, value] : picture->flagTable) s << ' ' << name << '=' << value;
     }
     s << "|drawing " << static_cast<int>(GameManager::drawingState) << "|waits " << waitingName(waiting);

@@ -115,7 +115,9 @@ void bedroom(EventTable& t) {
     t.add("girlWorld04_lampFoundBox", [](Eventer& e) { setActive(bedWorld(e).box, true); });
     t.add("girlWorld04_bedLamp", [](Eventer& e) {
         Transform& frame = e.frameCamera();
-        Transform& lamp = required(e.getCurrentItem(), "item drawn in this turn").transform();
+        // The lamp of this turn; after a turn that kept its drawing, the newest lamp is this turn's.
+        GameObject* drawn = e.getCurrentItem();
+        Transform& lamp = (drawn ? *drawn : latestItem(e, "lamp")).transform();
         Steps s = e.seq();
         for (int i = 0; i < 3; ++i)
             s.then(localRotateTo(frame, {0, 3, 0}, 0.3)).then(localRotateTo(frame, {0, -3, 0}, 0.3));

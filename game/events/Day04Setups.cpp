@@ -97,7 +97,11 @@ void round2(EventTable& t) {
         holds({"box"}, false);
     });
     t.add("initDay04_r02_box", [](Eventer& e) { boxWithLamp(e, false); });
-    t.add("initDay04_r02_box_open", [](Eventer& e) { boxWithLamp(e, true); });
+    // The open box brings the storm; the window it strikes is the player's to draw.
+    t.add("initDay04_r02_box_open", [](Eventer& e) {
+        boxWithLamp(e, true);
+        holds({"window"});
+    });
     t.add("initDay04_box", [](Eventer& e) { e.initCommon(BOX, true, BOX_CAMERA); });
 }
 

@@ -46,6 +46,8 @@ void GirlWorldDay04::update(float dt) {
     if (time > 0) {
         --time;
         updateClockPicture();
+        // The last grain ends the turn for a player who stopped drawing; it is judged as "timeout".
+        if (time == 0) setGirlForceTurn(true);
     }
 }
 
@@ -55,6 +57,7 @@ void GirlWorldDay04::drawEnd() {
 
 void GirlWorldDay04::resetTime() {
     time = TIME_LIMIT;
+    setGirlForceTurn(false);
     ctLimit.reset();
     updateClockPicture();
 }

@@ -1,6 +1,7 @@
 // The day-4 stage game: a small theatre behind a two-part curtain. Each stage shows the five
 // still-life items with one hidden; an hourglass of ten steps counts down while the player looks
-// for the missing one, and a turn that ends with the glass run out is judged as "timeout".
+// for the missing one, and a turn that ends with the glass run out is judged as "timeout"; the
+// last grain ends the turn of a player who is only watching.
 #pragma once
 
 #include <string>

@@ -106,9 +106,12 @@ TEST_F(Day04WorldTest, AFullCountdownTakesTwentySecondsAndStopsAtZero) {
         driver->advance(t - at);
         at = t;
         EXPECT_EQ(glass(), picture) << "at " << t << " s";
+        EXPECT_EQ(w->isGirlForceTurn(), t > 20) << "at " << t << " s";
     }
     EXPECT_EQ(w->time, 0);
+    EXPECT_TRUE(w->isGirlForceTurn()) << "the run-out glass ends the turn";
     w->resetTime();
+    EXPECT_FALSE(w->isGirlForceTurn());
     EXPECT_EQ(glass(), "10");
     driver->advance(1.95);
     EXPECT_EQ(glass(), "10") << "a reset starts a whole step again";

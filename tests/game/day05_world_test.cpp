@@ -70,24 +70,24 @@ TEST_F(Day05WorldTest, StartHidesTheGirlsOfTheCrossing) {
 TEST_F(Day05WorldTest, EachModeShowsItsSceneAndPointsGirlAtItsGirl) {
     struct Case {
         const char* mode;
-        void (GirlWorldDay05_Walk::*apply)();
+        void (*apply)(GirlWorldDay05_Walk&);
         const char* scene;
         const char* girl;
         bool kasa;
         bool mistOver;
     };
     const Case cases[] = {
-        {"start", &GirlWorldDay05_Walk::modeStart, "sceneChair", "girlStart", true, false},
-        {"umb", &GirlWorldDay05_Walk::modeUmb, "sceneChair", "girlStart", false, false},
-        {"mist", &GirlWorldDay05_Walk::modeMist, "sceneChair", "girlStart", false, true},
-        {"angel", &GirlWorldDay05_Walk::modeAngel, "sceneAngel", "girlChair", true, false},
-        {"river", &GirlWorldDay05_Walk::modeRiver, "sceneRiver", "girlWalk", true, false},
+        {"start", [](GirlWorldDay05_Walk& walk) { walk.modeStart(); }, "sceneChair", "girlStart", true, false},
+        {"umb", [](GirlWorldDay05_Walk& walk) { walk.modeUmb(); }, "sceneChair", "girlStart", false, false},
+        {"mist", [](GirlWorldDay05_Walk& walk) { walk.modeMist(); }, "sceneChair", "girlStart", false, true},
+        {"angel", [](GirlWorldDay05_Walk& walk) { walk.modeAngel(); }, "sceneAngel", "girlChair", true, false},
+        {"river", [](GirlWorldDay05_Walk& walk) { walk.modeRiver(); }, "sceneRiver", "girlWalk", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         w->kasa->setActive(true);
         w->mistOver->setActive(true);
-        (w->*c.apply)();
+        c.apply(*w);
         for (const Ref<GameObject>* scene : {&w->sceneChair, &w->sceneAngel, &w->sceneRiver})
             EXPECT_EQ((*scene)->activeSelf(), (*scene)->name() == c.scene) << (*scene)->name();
         ASSERT_NE(w->girl.get(), nullptr);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the day-3 picture world (the girl under a grey sky, the birdcage, the cat and the bird in
 the frames of their chase) into Textures/World03/, the day's items into Textures/Items/ and their
-sketches into Textures/Item/, and the effects of the cage's deaths into Textures/Effects/, as SVG.
-It uses the house drawings' writer; the output is deterministic (seeded per drawing).
+sketches into Textures/Item/, the effects of the cage's deaths into Textures/Effects/ and the day's
+dead-end pictures into Textures/Dead/, as SVG. It uses the house drawings' writer and the dead-end
+pictures' painting; the output is deterministic (seeded per drawing).
 
 World pieces are drawn at 100 pixels per scene unit. Animals, cages and bars are drawn pale: the
 sprite colour the player chooses tints them.
@@ -19,6 +20,11 @@ _found = importlib.util.spec_from_file_location("house_art", os.path.join(TEXTUR
 house = importlib.util.module_from_spec(_found)
 _found.loader.exec_module(house)
 Svg, shade, blotches, speckles = house.Svg, house.shade, house.blotches, house.speckles
+
+# The dead-end pictures share the painted look of the others (python3-fonttools, as that script needs).
+_found = importlib.util.spec_from_file_location("front_art", os.path.join(TEXTURES, "Front", "front_art.py"))
+front = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(front)
 
 
 def save(svg, relpath):
@@ -369,6 +375,98 @@ def bite(name, seed):
     save(svg, name)
 
 
+# ---------------------------------------------------------------------------------------------
+# Dead-end pictures (the report's photograph, painted)
+
+
+DW, DH = front.DW, front.DH
+
+
+def feathers(svg, rnd, x, y, spread, colour, count):
+    for _ in range(count):
+        fx, fy = x + rnd.uniform(-spread, spread), y + rnd.uniform(-spread * 0.4, spread * 0.4)
+        svg.group(f"translate({fx:.0f},{fy:.0f}) rotate({rnd.uniform(0, 360):.0f})",
+                  lambda: svg.path("M0,0 Q10,-5 24,0 Q10,5 0,0 Z", fill=colour, opacity=0.85))
+
+
+def d_sill(svg, rnd):
+    svg.rect(0, 0, DW, DH, svg.linear([(0, "#10141c", 1), (1, "#1e1c18", 1)]))
+    svg.rect(DW * 0.36, 20, DW * 0.28, DH * 0.32, "#c8b890", opacity=0.35)
+    svg.rect(DW * 0.36, 20, DW * 0.28, DH * 0.32, "none", stroke="#2a2018", sw=10)
+    svg.rect(DW * 0.33, DH * 0.33, DW * 0.34, 12, "#3a2a1c")
+    svg.rect(0, DH * 0.62, DW, DH * 0.38, svg.linear([(0, "#1e2418", 1), (1, "#0a0c08", 1)]))
+    front.glow(svg, DW * 0.5, DH * 0.75, 220, "#8a8a70", 0.18)
+    front.figure_lying(svg, DW * 0.52, DH * 0.78, 260)
+    feathers(svg, rnd, DW * 0.42, DH * 0.77, 40, "#9a9a94", 9)
+
+
+def d_pecked(svg, rnd):
+    front.atelier_corner(svg, rnd, light=(DW * 0.3, DH * 0.5, 260, "#7a6a60", 0.2))
+    svg.rect(DW * 0.08, DH * 0.12, DW * 0.16, DH * 0.5, "#1a120c")
+    svg.rect(DW * 0.08, DH * 0.12, DW * 0.16, DH * 0.5, "none", stroke="#3a2818", sw=6)
+
+    def crow_corner(s, r, x, y, w, h):
+        front.canvas_grey(s, r, x, y, w, h)
+        s.group(f"translate({x + w * 0.82:.0f},{y + h * 0.85:.0f}) rotate(-30)",
+                lambda: s.path("M0,0 Q14,-7 34,0 Q14,7 0,0 Z", fill="#050505"))
+
+    front.small_easel(svg, rnd, DW * 0.68, DH * 0.12, 200, 230, crow_corner)
+    front.figure_lying(svg, DW * 0.34, DH * 0.8, 250)
+    for _ in range(16):
+        svg.ellipse(DW * 0.3 + rnd.uniform(-90, 90), DH * 0.78 + rnd.uniform(-14, 14), 3, 2, "#7a0a0a", opacity=0.9)
+
+
+def d_caged(svg, rnd):
+    fy = front.atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.45, 240, "#8a7a68", 0.25))
+    x, top, w = DW * 0.5, DH * 0.12, 120
+    svg.path(f"M{x - w / 2:.0f},{top + 70:.0f} Q{x - w / 2:.0f},{top:.0f} {x:.0f},{top - 6:.0f} "
+             f"Q{x + w / 2:.0f},{top:.0f} {x + w / 2:.0f},{top + 70:.0f}", stroke="#050505", sw=8)
+    svg.path(f"M{x - 22:.0f},{fy + 60:.0f} L{x - 22:.0f},{top + 120:.0f} Q{x:.0f},{top + 80:.0f} {x + 22:.0f},{top + 120:.0f} "
+             f"L{x + 22:.0f},{fy + 60:.0f} Z", fill="#0c0a0a")
+    svg.ellipse(x, top + 96, 22, 26, "#0c0a0a")
+    for k in range(9):
+        bx = x - w / 2 + k * w / 8
+        svg.path(f"M{bx:.0f},{top + 60:.0f} L{bx:.0f},{fy + 70:.0f}", stroke="#030303", sw=6)
+    svg.rect(x - w / 2 - 8, fy + 66, w + 16, 14, "#050505")
+
+
+def d_strangled(svg, rnd):
+    front.atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.4, 260, "#8a6a58", 0.22))
+
+    def crushed_cage(s, r, x, y, w, h):
+        front.canvas_grey(s, r, x, y, w, h)
+        cx, cy = x + w * 0.5, y + h * 0.82
+        for k in range(7):
+            s.path(f"M{cx - 40 + k * 13:.0f},{cy - 20 + r.uniform(-6, 6):.0f} L{cx - 46 + k * 15:.0f},{cy + 12:.0f}",
+                   stroke="#b01818", sw=3)
+        s.path(f"M{cx - 48:.0f},{cy + 12:.0f} L{cx + 50:.0f},{cy + 8:.0f}", stroke="#b01818", sw=4)
+
+    front.small_easel(svg, rnd, DW * 0.55, DH * 0.1, 210, 250, crushed_cage)
+    front.seated_back(svg, DW * 0.3, DH * 0.56, 160)
+    for side in (-1, 1):
+        svg.ellipse(DW * 0.3 + side * 20, DH * 0.5, 12, 9, "#d8c0b0", opacity=0.55)
+
+
+def d_eaten(svg, rnd):
+    front.atelier_corner(svg, rnd, horizon=0.5, light=(DW * 0.45, DH * 0.72, 280, "#6a5a48", 0.2))
+    front.figure_lying(svg, DW * 0.42, DH * 0.76, 260, curled=True)
+    cx, cy = DW * 0.74, DH * 0.66
+    svg.path(f"M{cx - 30:.0f},{cy + 50:.0f} Q{cx - 36:.0f},{cy:.0f} {cx:.0f},{cy - 16:.0f} Q{cx + 36:.0f},{cy:.0f} "
+             f"{cx + 30:.0f},{cy + 50:.0f} Z", fill="#050404")
+    svg.ellipse(cx, cy - 26, 22, 19, "#050404")
+    svg.poly([(cx - 20, cy - 34), (cx - 14, cy - 58), (cx - 4, cy - 40)], "#050404")
+    svg.poly([(cx + 20, cy - 34), (cx + 14, cy - 58), (cx + 4, cy - 40)], "#050404")
+    for ex in (-8, 8):
+        svg.ellipse(cx + ex, cy - 28, 4, 3, "#c8a020")
+    svg.path(f"M{cx - 30:.0f},{cy + 48:.0f} Q{cx - 70:.0f},{cy + 50:.0f} {cx - 64:.0f},{cy + 20:.0f}", stroke="#050404", sw=8)
+
+
+def dead_pictures():
+    for k, (name, draw) in enumerate((("dead_sill", d_sill), ("dead_pecked", d_pecked), ("dead_caged", d_caged),
+                                      ("dead_strangled", d_strangled), ("dead_eaten", d_eaten))):
+        front.dead_picture(name, 340 + k, draw)
+
+
 def world():
     back("World03/back", 301)
     black_panel("World03/black")
@@ -400,3 +498,4 @@ if __name__ == "__main__":
     item_pictures()
     sketches()
     effects()
+    dead_pictures()
