@@ -15,7 +15,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/corvane/GameSession.hpp"
 #include "app/corvane/script/GameScriptHost.hpp"
@@ -47,10 +46,7 @@ fs::path scratchFolder(const char* name) {
 }
 
 void PlaythroughDay1Solved(benchmark::State& state) {
-    std::ifstream in(kSource / "tests/playthrough/day1_solved.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = script::parse(text.str());
+    auto parsed = script::load(kSource / "tests/playthrough/day1_solved.txt");
     if (!std::holds_alternative<std::vector<script::Command>>(parsed)) {
         state.SkipWithError("the playthrough does not parse");
         return;

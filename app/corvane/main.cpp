@@ -1,8 +1,6 @@
 // The game executable: the game in a window, or a playthrough script run headless on the fixed clock.
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/corvane/GameSession.hpp"
 #include "app/corvane/Options.hpp"
@@ -21,19 +19,12 @@ using namespace corvane;
 namespace {
 
 std::optional<std::vector<script::Command>> readScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "corvane: cannot read %s\n", file.c_str());
+    auto loaded = script::load(file);
+    if (auto* e = std::get_if<script::ParseError>(&loaded)) {
+        std::fprintf(stderr, "%s:%d: %s\n", e->file.c_str(), e->line, e->message.c_str());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = script::parse(text.str());
-    if (auto* e = std::get_if<script::ParseError>(&parsed)) {
-        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), e->line, e->message.c_str());
-        return std::nullopt;
-    }
-    return std::get<std::vector<script::Command>>(parsed);
+    return std::get<std::vector<script::Command>>(loaded);
 }
 
 bool wantsScreenshots(const std::vector<script::Command>& commands) {
@@ -46,11 +37,11 @@ int runScript(app::GameSession& session, const std::vector<script::Command>& com
               const app::Options& options) {
     const std::filesystem::path& file = options.script;
     script::GameScriptHost host(session.world(), renderer);
-    // References lie beside the script that names them.
+    // References lie beside the script that is run (an included part's too).
     host.useReferences(file.parent_path(), options.updateReferences);
     script::RunResult result = script::run(commands, host);
     if (!result.ok) {
-        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), result.line, result.message.c_str());
+        std::fprintf(stderr, "%s:%d: %s\n", result.file.c_str(), result.line, result.message.c_str());
         return 1;
     }
     std::printf("%s: passed (%.1f s of game time)\n", file.c_str(), session.world().time().unscaledTime);

@@ -9,12 +9,12 @@
 //                                         second and the peak resident MiB
 // SCREEN: title (waiting, its button pulsing), atelier (day 1, a message fully shown), roulette
 // (the colour wheel open) or busy (the benchmarks' busy test scene, without the game).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
@@ -53,20 +53,33 @@ double wallSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// The first `lines` lines of the solved day-1 playthrough, then `tail`.
-std::string day1Until(int lines, const std::string& tail) {
-    std::ifstream in(kSource / "tests/playthrough/day1_solved.txt");
-    std::string line, out;
-    for (int n = 0; n < lines && std::getline(in, line); ++n) out += line + "\n";
-    return out + tail;
+// The solved day-1 playthrough, its parts read in place, up to and with the first line that begins
+// with `last`, then `tail`; none when it does not load or has no such line.
+std::optional<std::vector<script::Command>> day1Until(std::string_view last, const std::string& tail) {
+    auto loaded = script::load(kSource / "tests/playthrough/day1_solved.txt");
+    auto parsedTail = script::parse(tail);
+    if (!std::holds_alternative<std::vector<script::Command>>(loaded) ||
+        !std::holds_alternative<std::vector<script::Command>>(parsedTail))
+        return std::nullopt;
+    auto& commands = std::get<std::vector<script::Command>>(loaded);
+    auto it = std::find_if(commands.begin(), commands.end(),
+                           [last](const script::Command& c) { return c.source.starts_with(last); });
+    if (it == commands.end()) return std::nullopt;
+    commands.erase(it + 1, commands.end());
+    auto& more = std::get<std::vector<script::Command>>(parsedTail);
+    commands.insert(commands.end(), more.begin(), more.end());
+    return commands;
 }
 
-std::string scriptFor(const std::string& screen) {
-    if (screen == "title") return "until scene TitleScene 20\nwait 4\n";
+std::optional<std::vector<script::Command>> scriptFor(const std::string& screen) {
+    if (screen == "title") {
+        auto parsed = script::parse("until scene TitleScene 20\nwait 4\n");
+        return std::get<std::vector<script::Command>>(parsed);
+    }
     // The line that asks the atelier message's second tap, and the drop of the apple.
-    if (screen == "atelier") return day1Until(98, "wait 3\n");
-    if (screen == "roulette") return day1Until(154, "wait 1\n");
-    return {};
+    if (screen == "atelier") return day1Until("expect log row Cut/d01/r01/cut/cut_d01_03 3", "wait 3\n");
+    if (screen == "roulette") return day1Until("drag apple HitGirlHand", "wait 1\n");
+    return std::nullopt;
 }
 
 // Draws and shows `frames` frames back to back; CPU milliseconds per presented frame.
@@ -120,8 +133,8 @@ int runBusy(const std::string& mode, double amount, const fs::path& data) {
 }
 
 int runGame(const std::string& screen, const std::string& mode, double amount, const fs::path& data) {
-    auto parsed = script::parse(scriptFor(screen));
-    if (!std::holds_alternative<std::vector<script::Command>>(parsed)) return 2;
+    const std::optional<std::vector<script::Command>> commands = scriptFor(screen);
+    if (!commands) return 2;
     std::unique_ptr<AudioDevice> speakers = sdl::MixerAudioDevice::open(Resources::instance());
     if (!speakers) speakers = std::make_unique<NullAudioDevice>(Resources::instance());
     app::Options options;
@@ -137,7 +150,7 @@ int runGame(const std::string& screen, const std::string& mode, double amount, c
     session->world().subsystem<RenderSystem>().attach(&nothing);
     session->loadStartScene();
     script::GameScriptHost host(session->world(), nullptr);
-    script::RunResult reached = script::run(std::get<std::vector<script::Command>>(parsed), host);
+    script::RunResult reached = script::run(*commands, host);
     session->world().subsystem<RenderSystem>().attach(&app->renderer());
     if (!reached.ok) {
         std::fprintf(stderr, "game_probe: %s not reached: line %d: %s\n", screen.c_str(), reached.line,

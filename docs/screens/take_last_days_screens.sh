@@ -26,14 +26,14 @@ for lang in english japanese; do
     { print }
     /cut_d07_03 3 / { print "screenshot " out "/black_girl_" l ".png" }
     /cut_d07_03 8 / { print "screenshot " out "/colour_back_" l ".png" }
-  ' "$root/tests/playthrough/day7_solved.txt" >"$work/day7.$lang.txt"
+  ' <("$root/tests/playthrough/flatten.sh" "$root/tests/playthrough/day7_solved.txt") >"$work/day7.$lang.txt"
   awk -v out="$out" -v l="$l" '
     /^expect state / { next }
     /^wait 100$/ { print "wait 45"; print "screenshot " out "/ending_roll_1_" l ".png";
                    print "wait 55"; print "screenshot " out "/ending_roll_2_" l ".png"; next }
     { print }
     /^until active Canvas\/BtnTitle/ { print "screenshot " out "/finish_shell_" l ".png" }
-  ' "$root/tests/playthrough/day8_solved.txt" >"$work/day8.$lang.txt"
+  ' <("$root/tests/playthrough/flatten.sh" "$root/tests/playthrough/day8_solved.txt") >"$work/day8.$lang.txt"
   # The finish shows the shell saved on day 7, so day 8 plays on from day 7's data.
   "$build/app/corvane" --headless --script "$work/day7.$lang.txt" --content "$root/content" --data-dir "$work/data-$lang" --lang "$lang"
   "$build/app/corvane" --headless --script "$work/day8.$lang.txt" --content "$root/content" --data-dir "$work/data-$lang" --lang "$lang"

@@ -17,11 +17,11 @@ for lang in english japanese; do
   awk -v out="$root/docs/screens" -v l="$short" '
     /^expect state / { next }
     { print }
-    NR == 72 { print "wait 1.5"; print "screenshot " out "/balloon_" l ".png" }
-    NR == 98 { print "wait 2"; print "screenshot " out "/atelier_message_" l ".png" }
-    NR == 104 && l == "en" { print "screenshot " out "/atelier_side_view.png" }
-    NR == 115 && l == "en" { print "screenshot " out "/dining_room.png" }
-    NR == 156 { print "screenshot " out "/roulette_open_" l ".png" }
-  ' "$root/tests/playthrough/day1_solved.txt" >"$script"
+    NR == 74 { print "wait 1.5"; print "screenshot " out "/balloon_" l ".png" }
+    NR == 100 { print "wait 2"; print "screenshot " out "/atelier_message_" l ".png" }
+    NR == 106 && l == "en" { print "screenshot " out "/atelier_side_view.png" }
+    NR == 117 && l == "en" { print "screenshot " out "/dining_room.png" }
+    NR == 158 { print "screenshot " out "/roulette_open_" l ".png" }
+  ' <("$root/tests/playthrough/flatten.sh" "$root/tests/playthrough/day1_solved.txt") >"$script"
   "$build/app/corvane" --headless --script "$script" --content "$root/content" --data-dir "$work/data-$lang" --lang "$lang"
 done

@@ -2,9 +2,8 @@
 
 #include "engine/core/Reflector.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/PrefUtils.hpp"
 #include "game/items/ItemPicture.hpp"
+#include "game/items/LastSavedItem.hpp"
 
 namespace corvane {
 
@@ -19,10 +18,6 @@ void GirlWorldDay06_Dead::reflect(Reflector& r) {
     r.field("shell", shell);
 }
 
-std::string GirlWorldDay06_Dead::coloredPicture(const ItemEntity& item) {
-    return "Textures/Item/" + item.img + "_color";
-}
-
 void GirlWorldDay06_Dead::startWorld() {
     for (const Ref<GameObject>* dead : {&itemDead01, &itemDead02, &itemDead03, &itemDead04}) {
         setActive(*dead, true);
@@ -30,13 +25,10 @@ void GirlWorldDay06_Dead::startWorld() {
             if (auto* picture = go->getComponentInChildren<ItemPicture>(true)) picture->setColor("clear");
     }
     setActive(shell, false);
-    const std::string last = PrefUtils::loadLastItemSave();
-    const ItemEntity* item = GameManager::getItemEntity(last);
-    if (!item) item = GameManager::getItemEntity(FALLBACK_SHELL);
     if (GameObject* go = shell.get())
         if (auto* sprite = go->getComponentInChildren<SpriteRenderer>(true)) {
-            if (item) sprite->sprite = coloredPicture(*item);
-            sprite->setColor(GameManager::colorConverter(PrefUtils::loadItemSaveColor(last)));
+            sprite->sprite = LastSavedItem::colorImage();
+            sprite->setColor(LastSavedItem::color());
         }
 }
 

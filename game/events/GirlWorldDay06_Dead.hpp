@@ -1,5 +1,5 @@
 // The day-6 world of four dead things, and the shell that drops among them showing the last item
-// the player saved, in its saved colour ("shell01" when nothing was saved yet).
+// the player saved, in its saved colour (the first shell when nothing was saved yet).
 #pragma once
 
 #include <string>
@@ -8,13 +8,9 @@
 
 namespace corvane {
 
-class ItemEntity;
-
 class GirlWorldDay06_Dead : public GirlWorld {
     CORVANE_COMPONENT(GirlWorldDay06_Dead)
 public:
-    static constexpr const char* FALLBACK_SHELL = "shell01";
-
     Ref<GameObject> itemDead01;
     Ref<GameObject> itemDead02;
     Ref<GameObject> itemDead03;
@@ -26,9 +22,6 @@ public:
     void startWorld() override;
     // The picture object of "dead01" to "dead04", or none for any other id.
     GameObject* deadItemObject(const std::string& itemId) const;
-
-    // The image resource of an item's coloured picture.
-    static std::string coloredPicture(const ItemEntity& item);
 };
 
 }  // namespace corvane

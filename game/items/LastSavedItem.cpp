@@ -14,9 +14,9 @@ std::string itemId() {
 Color color() { return GameManager::colorConverter(PrefUtils::loadItemSaveColor(itemId())); }
 
 std::string colorImage() {
-    const std::string id = itemId();
-    const ItemEntity* record = GameManager::getItemEntity(id);
-    return ItemResources::colorImage(record && !record->img.empty() ? record->img : id);
+    const ItemEntity* record = GameManager::getItemEntity(itemId());
+    if (!record) record = GameManager::getItemEntity(FALLBACK_ITEM);
+    return ItemResources::colorImage(record && !record->img.empty() ? record->img : FALLBACK_ITEM);
 }
 
 }  // namespace corvane::LastSavedItem

@@ -13,7 +13,8 @@ inline constexpr const char* FALLBACK_ITEM = "shell01";
 std::string itemId();
 // The saved colour of itemId(); white when none is saved or the id is not in the colour table.
 Color color();
-// itemId()'s coloured picture, by its record's image name (the id itself when it has no record).
+// itemId()'s coloured picture, by its record's image name; the fallback's when the saved id names
+// no item, so that a stale id never shows a missing picture.
 std::string colorImage();
 
 }  // namespace corvane::LastSavedItem

@@ -64,10 +64,20 @@ void ReviewController::start() {
     } else if (platform == ServerUtils::PLATFORM_IOS) {
         sequence_->appendInterval(kReviewWait);
     }
-    sequence_->appendCallback([this] {
-        if (Button* close = cancelButton.get()) close->gameObject().setActive(true);
-    });
-    if (Image* picture = image.get()) sequence_->append(tween::fade(*picture, 1, kImageFade));
+    sequence_->appendCallback([this] { startRoutine(showCloseOnceFadedIn()); });
+}
+
+Routine ReviewController::showCloseOnceFadedIn() {
+    // The fade into this screen can outlast the wait: a close tapped under it would start the
+    // title's transition alongside the running one, whose end hides the curtain mid-fade.
+    for (FadeManager* fader = FadeManager::Instance(); fader && fader->isFading; fader = FadeManager::Instance())
+        co_await nextUnscaledFrame();
+    if (Button* close = cancelButton.get()) close->gameObject().setActive(true);
+    if (Image* picture = image.get()) {
+        pictureFade_ = Sequence::create(&world());
+        pictureFade_->linkTo(this);
+        pictureFade_->append(tween::fade(*picture, 1, kImageFade));
+    }
 }
 
 void ReviewController::goTitle() {

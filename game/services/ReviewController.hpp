@@ -1,7 +1,7 @@
 // The review screen ("ReviewScene"), shown once after the game is first finished: a closing
 // picture fades in; on Android the platform's in-app review is asked to show its rating dialog
-// first. The close button returns to the title. The OK button (the store page) stays hidden in
-// this flow but keeps its handler.
+// first. The close button returns to the title; it shows no sooner than the fade into the screen ends. The OK button
+// (the store page) stays hidden in this flow but keeps its handler.
 #pragma once
 
 #include "engine/core/ComponentRegistry.hpp"
@@ -35,7 +35,11 @@ protected:
     void start() override;
 
 private:
+    // Shows the close button once no scene fade runs, then fades the picture in.
+    Routine showCloseOnceFadedIn();
+
     SequenceRef sequence_;
+    SequenceRef pictureFade_;
 };
 
 }  // namespace corvane

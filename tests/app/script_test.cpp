@@ -1,6 +1,8 @@
 // Script parsing and running against a scripted host.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "app/corvane/script/ScriptRunner.hpp"
@@ -143,6 +145,62 @@ TEST(ScriptRunTest, FailureNamesTheLineAndStopsTheScript) {
         EXPECT_EQ(r.line, c.line);
         EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
         EXPECT_TRUE(host.actions.empty()) << "nothing after the failing line runs";
+    }
+}
+
+class ScriptLoadTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "script_load";
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "parts");
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+};
+
+TEST_F(ScriptLoadTest, IncludesAreReadInPlaceAndKeepTheirOwnFileAndLine) {
+    write("whole.txt", "wait 1\ninclude parts/a.txt\npress Last\n");
+    write("parts/a.txt", "# part a\npress A\ninclude b.txt\n");
+    write("parts/b.txt", "press B\n");
+    auto loaded = load(dir / "whole.txt");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(loaded)) << std::get<ParseError>(loaded).message;
+    const auto& cmds = std::get<std::vector<Command>>(loaded);
+    struct Seen {
+        std::string verb, file;
+        int line;
+    };
+    const Seen expected[] = {
+        {"wait", "whole.txt", 1}, {"press", "a.txt", 2}, {"press", "b.txt", 1}, {"press", "whole.txt", 3}};
+    ASSERT_EQ(cmds.size(), std::size(expected));
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        EXPECT_EQ(cmds[i].verb, expected[i].verb);
+        EXPECT_EQ(std::filesystem::path(cmds[i].file).filename(), expected[i].file);
+        EXPECT_EQ(cmds[i].line, expected[i].line);
+    }
+}
+
+TEST_F(ScriptLoadTest, AMissingPartACycleAndAPartsMistakeNameTheirLine) {
+    struct Case {
+        const char* part;  // what parts/p.txt holds
+        const char* file;
+        int line;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"press A\ninclude gone.txt\n", "p.txt", 2, "cannot read \"gone.txt\""},
+        {"press A\ninclude ../top.txt\n", "p.txt", 2, "includes itself"},
+        {"press A\njump 3\n", "p.txt", 2, "unknown command \"jump\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        write("top.txt", "wait 1\ninclude parts/p.txt\n");
+        write("parts/p.txt", c.part);
+        auto loaded = load(dir / "top.txt");
+        ASSERT_TRUE(std::holds_alternative<ParseError>(loaded));
+        const ParseError& e = std::get<ParseError>(loaded);
+        EXPECT_EQ(std::filesystem::path(e.file).filename(), c.file);
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_NE(e.message.find(c.fragment), std::string::npos) << e.message;
     }
 }
 

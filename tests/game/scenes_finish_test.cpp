@@ -4,6 +4,7 @@
 // the title through the review screen.
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.hpp"
 #include "game/core/GameDefine.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/scenes/FinishController.hpp"
@@ -53,13 +54,16 @@ TEST_F(FinishScene, TheShellComesOutInTheColourSavedForIt) {
     };
     for (const Case c : {Case{"", "", "Textures/Item/shell01_color", Color::white()},
                          Case{"", "red", "Textures/Item/shell01_color", GameManager::colorConverter("red")},
-                         Case{"shell07", "blue", "Textures/Item/shell07_color", *Color::parseHex("#204BFFFF")}}) {
+                         Case{"shell07", "blue", "Textures/Item/shell07_color", *Color::parseHex("#204BFFFF")},
+                         // an id that names no item keeps its colour on the first shell's picture
+                         Case{"gone", "blue", "Textures/Item/shell01_color", *Color::parseHex("#204BFFFF")}}) {
         SCOPED_TRACE(std::string("last item '") + c.lastItem + "'");
         PrefUtils::saveLastItemSave(c.lastItem);
         PrefUtils::saveItemSaveColor(*c.lastItem ? c.lastItem : "shell01", c.savedColour);
         enter("FinishScene");
         driver.advance(5.1);
         EXPECT_EQ(shell().sprite, c.picture) << "set when the message is whole";
+        EXPECT_TRUE(Resources::instance().exists(shell().sprite, ResourceKind::Image)) << "a picture the content has";
         EXPECT_FLOAT_EQ(shell().color().a, 0);
         driver.advance(3.05);  // out of the box, in white
         EXPECT_EQ(shell().color(), Color::white());

@@ -2,6 +2,8 @@
 // picture's fade, the in-app review request, and the close and store-page handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/FixedStepDriver.hpp"
 #include "engine/platform/testing/TestPlatform.hpp"
 #include "game/core/GameDefine.hpp"
@@ -111,6 +113,34 @@ TEST_F(ServicesReview, CloseAppearsOnScheduleAndThePictureFadesIn) {
         EXPECT_FLOAT_EQ(controller->image->color().a, 1) << c.platform << ": 2 s of fade";
         EXPECT_FALSE(controller->okButton->gameObject().activeSelf()) << c.platform << ": OK stays hidden";
     }
+}
+
+TEST_F(ServicesReview, CloseWaitsForTheFadeIntoTheScreenAndItsTapFadesToTheTitle) {
+    // As from the finish: 2 s to black, the screen, 2 s back; the close wait (1.5 s) ends earlier.
+    platform.device().platform = "Linux";
+    FadeManager& fader = *FadeManager::Instance();
+    fader.LoadScene("ReviewScene", 2.0f);
+    for (int i = 0; i < 600 && !controller; ++i) driver.frames(1);
+    ASSERT_NE(controller, nullptr);
+    driver.advance(1.6);
+    EXPECT_TRUE(fader.isFading);
+    EXPECT_FALSE(closeShown()) << "not under the curtain";
+    for (int i = 0; i < 60 && fader.isFading; ++i) driver.frames(1);
+    ASSERT_FALSE(fader.isFading);
+    driver.frames(1);
+    ASSERT_TRUE(closeShown());
+    EXPECT_LT(controller->image->color().a, 0.05f) << "the picture fades in after the button shows";
+    controller->cancelButton->onClick.emit();
+    // The title's own transition runs whole: the curtain is seen to close before the title comes.
+    float darkest = 0;
+    while (titleLoads == 0) {
+        driver.frames(1);
+        ASSERT_TRUE(fader.isFading);
+        darkest = std::max(darkest, fader.fadeAlpha);
+        if (world.time().unscaledTime > 60) break;
+    }
+    EXPECT_EQ(titleLoads, 1);
+    EXPECT_GT(darkest, 0.9f);
 }
 
 TEST_F(ServicesReview, AFailedReviewTicketLaunchesNothingAndTheScreenGoesOn) {

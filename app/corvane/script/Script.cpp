@@ -1,7 +1,11 @@
 #include "app/corvane/script/Script.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 
 #include "engine/input/KeyInput.hpp"
 
@@ -27,7 +31,7 @@ const std::map<std::string, Shape, std::less<>>& commandShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
         {"wait", {1, 1}},   {"tap", {2, 2}},     {"press", {1, 1}},      {"tapobject", {1, 1}}, {"drag", {2, 2}},
         {"until", {2, -1}}, {"expect", {2, -1}}, {"screenshot", {1, 1}}, {"state", {1, 1}},     {"chapter", {2, 2}},
-        {"key", {1, 1}},    {"seed", {1, 1}},    {"setpref", {2, 2}},
+        {"key", {1, 1}},    {"seed", {1, 1}},    {"setpref", {2, 2}},    {"include", {1, 1}},
     };
     return shapes;
 }
@@ -59,6 +63,41 @@ std::variant<Condition, std::string> parseCondition(const std::vector<std::strin
         if (const auto* error = std::get_if<std::string>(&expected)) return *error;
     }
     return condition;
+}
+
+std::variant<std::vector<Command>, ParseError> loadExpanded(const std::filesystem::path& file,
+                                                            std::vector<std::filesystem::path>& including) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return ParseError{0, "cannot read the script", file.string()};
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = parse(text.str());
+    if (auto* error = std::get_if<ParseError>(&parsed)) {
+        error->file = file.string();
+        return *error;
+    }
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(file);
+    including.push_back(canonical);
+    std::vector<Command> commands;
+    for (Command& cmd : std::get<std::vector<Command>>(parsed)) {
+        cmd.file = file.string();
+        if (cmd.verb != "include") {
+            commands.push_back(std::move(cmd));
+            continue;
+        }
+        const std::filesystem::path part = file.parent_path() / cmd.args[0];
+        if (std::find(including.begin(), including.end(), std::filesystem::weakly_canonical(part)) != including.end())
+            return ParseError{cmd.line, "\"" + cmd.args[0] + "\" includes itself", file.string()};
+        auto expanded = loadExpanded(part, including);
+        if (auto* error = std::get_if<ParseError>(&expanded)) {
+            if (error->line > 0) return *error;
+            return ParseError{cmd.line, "cannot read \"" + cmd.args[0] + "\"", file.string()};
+        }
+        auto& inner = std::get<std::vector<Command>>(expanded);
+        std::move(inner.begin(), inner.end(), std::back_inserter(commands));
+    }
+    including.pop_back();
+    return commands;
 }
 
 }  // namespace
@@ -171,6 +210,11 @@ std::variant<std::vector<Command>, ParseError> parse(std::string_view text) {
         commands.push_back(std::move(cmd));
     }
     return commands;
+}
+
+std::variant<std::vector<Command>, ParseError> load(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> including;
+    return loadExpanded(file, including);
 }
 
 }  // namespace corvane::script

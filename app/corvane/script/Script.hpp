@@ -3,12 +3,14 @@
 //   wait 2.5 | tap X Y | press NAME | tapobject NAME | drag ITEM NAME
 //   until COND TIMEOUT | expect COND | screenshot FILE | state FILE | chapter DAY ROUND | key NAME
 //   seed N (the random source of game choices) | setpref KEY VALUE
+//   include FILE (the lines of another script, FILE beside the including one, read in its place)
 //
 // Conditions: scene NAME | text NAME TEXT | active NAME | pref KEY VALUE | life N | drawing STATE |
 // log TEXT | state FILE | colour ID | timescale N | volume bgm|se N (the channels' volume, within
 // 0.01), where TEXT is "..." or, in any language, row LIST N (and for text: key KEY).
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,7 @@ struct ExpectedText {
 std::variant<ExpectedText, std::string> readExpectedText(const std::vector<std::string>& words, bool withKey);
 
 struct Command {
+    std::string file;  // the script the line is in, as load() was given it or the include names it
     int line = 0;
     std::string source;  // the line as written, for failure messages
     std::string verb;
@@ -47,11 +50,17 @@ struct Command {
 struct ParseError {
     int line;
     std::string message;
+    std::string file = {};  // set by load()
 };
 
 // Splits a line into words; double quotes group a word ("a b"), with \" and \\ inside.
 std::variant<std::vector<std::string>, std::string> tokenize(std::string_view line);
 
 std::variant<std::vector<Command>, ParseError> parse(std::string_view text);
+
+// Reads and parses `file` with its includes expanded in place, so that a long playthrough is put
+// together from the parts that shorter ones play. A missing part and an include cycle are mistakes
+// of the including line.
+std::variant<std::vector<Command>, ParseError> load(const std::filesystem::path& file);
 
 }  // namespace corvane::script

@@ -7,7 +7,9 @@
 namespace corvane::script {
 namespace {
 
-RunResult failure(const Command& cmd, const std::string& why) { return {false, cmd.line, cmd.source + ": " + why}; }
+RunResult failure(const Command& cmd, const std::string& why) {
+    return {false, cmd.file, cmd.line, cmd.source + ": " + why};
+}
 
 int framesFor(double seconds, double frame) { return static_cast<int>(std::lround(seconds / frame)); }
 
@@ -36,6 +38,8 @@ RunResult run(const std::vector<Command>& commands, ScriptHost& host) {
             error = host.setPref(cmd.args[0], cmd.args[1]);
         } else if (cmd.verb == "seed") {
             Random::seed(std::stoull(cmd.args[0]));
+        } else if (cmd.verb == "include") {
+            error = "an include is read with its script (load), not run";
         } else if (cmd.verb == "state") {
             error = host.writeState(cmd.args[0]);
         } else if (cmd.verb == "expect") {

@@ -34,6 +34,7 @@ public:
 
 struct RunResult {
     bool ok = true;
+    std::string file;  // the script the failing line is in
     int line = 0;
     std::string message;  // "<the line as written>: <why>" when not ok
 };

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The last days of the story as whole processes on the fixed clock, headless: the solved day-7 and
-# day-8 playthroughs (to the ending roll's end, the finish and the cleared title), each played by
-# the game executable from a fresh data folder, against the same executable left on a one-second
-# script (start-up and the splash, nothing of the story). For each: simulated seconds per CPU
-# second (user and system time of the whole process, every thread) and peak resident memory, as
-# the median and the spread (lowest to highest) of RUNS runs, with the ratios to the bare run.
-# Usage: bench/whole_process/last_days.sh [BUILD_DIR] [RUNS]
+# Playthroughs as whole processes on the fixed clock, headless: by default the whole story in one
+# sitting and the solved day-7 and day-8 playthroughs (to the ending roll's end, the finish and the
+# cleared title), each played by the game executable from a fresh data folder, against the same
+# executable left on a one-second script (start-up and the splash, nothing of the story). For each:
+# simulated seconds per CPU second (user and system time of the whole process, every thread) and
+# peak resident memory, as the median and the spread (lowest to highest) of RUNS runs, with the
+# ratios to the bare run. NAME is a script of tests/playthrough without its ".txt".
+# Usage: bench/whole_process/playthroughs.sh [BUILD_DIR] [RUNS] [NAME...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-build/release}
 runs=${2:-5}
+shift $(($# < 2 ? $# : 2))
+names=("$@")
+[ ${#names[@]} -gt 0 ] || names=(whole_game.english day7_solved day8_solved)
 game="$build/app/corvane"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
@@ -35,9 +39,11 @@ summary() {  # name values...: median and spread
     printf "%-34s median %10.2f   spread %10.2f .. %-10.2f\n", n, m, v[1], v[NR]}'
 }
 
-for name in bare day7_solved day8_solved; do
+for name in bare "${names[@]}"; do
   script="$work/bare.txt"
-  [ "$name" = bare ] || grep -v '^expect state ' "$root/tests/playthrough/$name.txt" >"$work/$name.txt"
+  # without the state comparison; its parts are still read from beside the original
+  [ "$name" = bare ] || grep -v '^expect state ' "$root/tests/playthrough/$name.txt" |
+    sed "s|^include |include $root/tests/playthrough/|" >"$work/$name.txt"
   [ "$name" = bare ] || script="$work/$name.txt"
   speeds=() rss=() cpus=()
   for ((run = 0; run < runs; ++run)); do
