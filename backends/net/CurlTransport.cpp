@@ -1,8 +1,6 @@
 #include "backends/net/CurlTransport.hpp"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "backends/net/CurlLibrary.hpp"
 
 namespace corvane {
 namespace {
@@ -24,91 +22,102 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
     return n;
 }
 
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
-CurlTransport::CurlTransport(HttpTransportOptions options) : options_(std::move(options)) {
-    initialiseCurlOnce();
-    easy_ = curl_easy_init();
-    multi_ = curl_multi_init();
-}
+CurlTransport::CurlTransport(HttpTransportOptions options) : options_(std::move(options)) {}
 
 CurlTransport::~CurlTransport() {
-    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (easy_) lib_->easyCleanup(static_cast<CURL*>(easy_));
+    if (void* multi = multi_.load()) lib_->multiCleanup(static_cast<CURLM*>(multi));
 }
 
 void CurlTransport::cancel() {
     cancelled_ = true;
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    // Seen after the flag, so either the exchange sees the flag or this wakes its wait.
+    if (void* multi = multi_.load()) lib_->multiWakeup(static_cast<CURLM*>(multi));
+}
+
+bool CurlTransport::openHandles(std::string& error) {
+    if (multi_.load()) return true;
+    if (!lib_) lib_ = CurlLibrary::shared(error);
+    if (!lib_) return false;
+    if (!easy_) easy_ = lib_->easyInit();
+    if (!easy_) {
+        error = "the HTTP client could not be created";
+        return false;
+    }
+    multi_ = lib_->multiInit();
+    if (!multi_.load()) {
+        error = "the HTTP client could not be created";
+        return false;
+    }
+    return true;
 }
 
 HttpResponse CurlTransport::perform(const HttpRequest& request) {
     HttpResponse response;
-    CURL* curl = static_cast<CURL*>(easy_);
-    CURLM* multi = static_cast<CURLM*>(multi_);
-    if (!curl || !multi) {
-        response.transportError = "the HTTP client could not be created";
-        return response;
-    }
     if (cancelled_) {
         response.transportError = "cancelled";
         return response;
     }
-    curl_easy_reset(curl);
+    std::string openError;
+    if (!openHandles(openError)) {
+        response.transportError = openError;
+        return response;
+    }
+    const CurlLibrary& lib = *lib_;
+    CURL* curl = static_cast<CURL*>(easy_);
+    CURLM* multi = static_cast<CURLM*>(multi_.load());
+    lib.easyReset(curl);
 
     char errorText[CURL_ERROR_SIZE] = {};
     curl_slist* headers = nullptr;
-    for (const std::string& h : request.headers) headers = curl_slist_append(headers, h.c_str());
+    for (const std::string& h : request.headers) headers = lib.slistAppend(headers, h.c_str());
     BodySink sink{&response.body, options_.maxBodyBytes};
 
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options_.caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without SIGALRM: we are not the main thread
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    lib.easySetopt(curl, CURLOPT_URL, request.url.c_str());
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options_.caFile.empty()) lib.easySetopt(curl, CURLOPT_CAINFO, options_.caFile.c_str());
+    lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without SIGALRM: we are not the main thread
+    lib.easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    lib.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    lib.easySetopt(curl, CURLOPT_WRITEDATA, &sink);
     // A declared length over the cap fails before any of the body is read.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+    lib.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
     if (request.method == "GET") {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        lib.easySetopt(curl, CURLOPT_HTTPGET, 1L);
     } else {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        lib.easySetopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        lib.easySetopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        lib.easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
 
-    curl_multi_add_handle(multi, curl);
+    lib.multiAddHandle(multi, curl);
     CURLcode code = CURLE_OK;
     bool done = false;
     while (!done && !cancelled_) {
         int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        if (lib.multiPerform(multi, &running) != CURLM_OK) {
             code = CURLE_FAILED_INIT;
             break;
         }
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = lib.multiInfoRead(multi, &queued)) {
             if (message->msg == CURLMSG_DONE) {
                 code = message->data.result;
                 done = true;
             }
         }
-        if (!done) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        if (!done) lib.multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
-    curl_multi_remove_handle(multi, curl);
-    curl_slist_free_all(headers);
+    lib.multiRemoveHandle(multi, curl);
+    lib.slistFreeAll(headers);
 
     if (!done) {
         response.body.clear();
@@ -120,12 +129,12 @@ HttpResponse CurlTransport::perform(const HttpRequest& request) {
         response.transportError = tooLarge
                                       ? "the reply is larger than " + std::to_string(options_.maxBodyBytes) + " bytes"
                                   : errorText[0] ? std::string(errorText)
-                                                 : std::string(curl_easy_strerror(code));
+                                                 : std::string(lib.easyStrerror(code));
         response.body.clear();
         response.body.shrink_to_fit();
         return response;
     }
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
 }
 
