@@ -47,9 +47,11 @@ expect_in_report misspelt "chapter end DayScene (day 2, round 1)"
 copy_pack cut_off
 sed -i '/^event,drawStart,/d' "$scratch/cut_off/$day1/draw/cut_draw01.csv"
 explore_copy cut_off
-for dead in "1 dead_eyes" "2 dead_peeled" "3 dead_rolled" "4 dead_spent"; do
+for dead in "1 dead_eyes" "2 dead_peeled" "3 dead_rolled"; do
     expect_in_report cut_off "dead end $dead NOT REACHED"
 done
+# The clock kills during the search, before any drawing.
+expect_in_report cut_off "dead_kept_waiting  reached"
 expect_in_report cut_off "NO END OF THE CHAPTER REACHED"
 expect_in_report cut_off "reaction rows never played (8):"
 expect_in_report cut_off "    Cut/d01/r01/reaction/m01/r_apple_red"

@@ -102,7 +102,7 @@ TEST_F(DeadScene, ATapDuringTheRevealCompletesItAndShowsEveryButtonATapAfterDoes
 
 TEST_F(DeadScene, TheFirstContinueExplainsTheMenuTheNextGoesStraightBack) {
     GameManager::playerPower = 0;
-    die("dead_spent");
+    die("dead_common");
     click("Canvas/Window");
     click("Canvas/BtnRetry");
     EXPECT_EQ(GameManager::playerPower, GameDefine::LIFE_MAX);
@@ -112,7 +112,7 @@ TEST_F(DeadScene, TheFirstContinueExplainsTheMenuTheNextGoesStraightBack) {
     EXPECT_EQ(sceneName(), "ExplainMenuScene");
     EXPECT_EQ(label("Canvas/TextMsg"), LangUtils::Get(LangUtils::KEY::EXPLAIN_MENU_MSG));
 
-    die("dead_spent");
+    die("dead_common");
     click("Canvas/Window");
     click("Canvas/BtnRetry");
     click("Canvas/BtnRetry");

@@ -758,24 +758,6 @@ def dead_picture(name, seed, draw):
     save(svg, "Dead/" + name)
 
 
-def d_common(svg, rnd):
-    fy = atelier_corner(svg, rnd, light=(DW * 0.45, DH * 0.4, 260, "#c89050", 0.22))
-
-    def unfinished(s, r, x, y, w, h):
-        s.rect(x, y, w, h, "#cfc6b4")
-        strokes(s, r, x, y, w * 0.6, h, ["#6a5a48", "#8a7a60", "#3a3028"], 40, w * 0.25, w * 0.05, angle=0.4,
-                opacity=0.5)
-        s.path(f"M{x + w * 0.3:.1f},{y + h * 0.3:.1f} Q{x + w * 0.55:.1f},{y + h * 0.1:.1f} {x + w * 0.7:.1f},{y + h * 0.4:.1f}",
-               stroke="#3a2a20", sw=2, opacity=0.6)
-
-    small_easel(svg, rnd, DW * 0.45, DH * 0.18, 170, 210, unfinished)
-    seated_back(svg, DW * 0.45, DH * 0.5, 150)
-    # the brush on the floor, still wet
-    svg.path(f"M{DW * 0.66:.1f},{DH * 0.86:.1f} L{DW * 0.8:.1f},{DH * 0.82:.1f}", stroke="#6a4a28", sw=6)
-    svg.ellipse(DW * 0.66, DH * 0.865, 9, 5, "#8a1a12")
-    svg.ellipse(DW * 0.64, DH * 0.88, 14, 4, "#6a1008", opacity=0.8)
-
-
 def d_eyes(svg, rnd):
     atelier_corner(svg, rnd, light=(DW * 0.5, DH * 0.35, 280, "#6a8ab8", 0.25))
 
@@ -820,7 +802,7 @@ def d_rolled(svg, rnd):
     svg.rect(0, 0, DW, DH * 0.4, svg.linear([(0, "#000000", 0.8), (1, "#000000", 0)]))
 
 
-def d_spent(svg, rnd):
+def d_common(svg, rnd):
     atelier_corner(svg, rnd, light=(DW * 0.55, DH * 0.45, 260, "#d8d0c0", 0.25))
 
     def bright(s, r, x, y, w, h):
@@ -833,6 +815,41 @@ def d_spent(svg, rnd):
     seated_back(svg, DW * 0.4, DH * 0.5, 150, colour="#c8c2b6")
     svg.path(f"M{DW * 0.45:.1f},{DH * 0.55:.1f} L{DW * 0.52:.1f},{DH * 0.42:.1f}", stroke="#c8c2b6", sw=8)
     svg.path(f"M{DW * 0.52:.1f},{DH * 0.42:.1f} L{DW * 0.56:.1f},{DH * 0.36:.1f}", stroke="#6a4a28", sw=4)
+
+
+def d_kept_waiting(svg, rnd):
+    atelier_corner(svg, rnd, wall="#262018", horizon=0.7, light=(DW * 0.62, DH * 0.3, 240, "#b0a070", 0.2))
+    # the long table laid for one, at the left
+    svg.rect(DW * 0.02, DH * 0.6, DW * 0.34, DH * 0.04, "#3a2418")
+    for lx in (0.04, 0.32):
+        svg.rect(DW * lx, DH * 0.64, 10, DH * 0.2, "#2a1810")
+    svg.ellipse(DW * 0.19, DH * 0.595, 34, 7, "#8a8478", opacity=0.7)
+    # the wall clock: eleven minutes past four, one minute on from where it always stood
+    cx, cy, r = DW * 0.62, DH * 0.26, 58
+    svg.rect(cx - r - 14, cy - r - 14, 2 * r + 28, 2 * r + 120, "#3a2418")
+    svg.ellipse(cx, cy, r, r, "#b8ae98")
+    svg.ellipse(cx, cy, r, r, "none", stroke="#2a1810", sw=5)
+    for k in range(12):
+        t = k * math.pi / 6
+        svg.path(f"M{cx + math.sin(t) * r * 0.82:.1f},{cy - math.cos(t) * r * 0.82:.1f} "
+                 f"L{cx + math.sin(t) * r * 0.92:.1f},{cy - math.cos(t) * r * 0.92:.1f}", stroke="#2a1810", sw=3)
+    hour = (4 + 11 / 60) * math.pi / 6
+    minute = 11 * math.pi / 30
+    svg.path(f"M{cx:.1f},{cy:.1f} L{cx + math.sin(hour) * r * 0.5:.1f},{cy - math.cos(hour) * r * 0.5:.1f}",
+             stroke="#1a1008", sw=6)
+    svg.path(f"M{cx:.1f},{cy:.1f} L{cx + math.sin(minute) * r * 0.78:.1f},{cy - math.cos(minute) * r * 0.78:.1f}",
+             stroke="#1a1008", sw=3.5)
+    # the victim, standing with the apple, grey under years of dust
+    fx, fy, fs = DW * 0.6, DH * 0.5, 170
+    dust = "#8a8478"
+    svg.path(f"M{fx - fs * 0.2:.1f},{fy + fs * 0.95:.1f} L{fx - fs * 0.24:.1f},{fy + fs * 0.1:.1f} "
+             f"Q{fx:.1f},{fy - fs * 0.02:.1f} {fx + fs * 0.24:.1f},{fy + fs * 0.1:.1f} L{fx + fs * 0.2:.1f},"
+             f"{fy + fs * 0.95:.1f} Z", fill=dust)
+    svg.ellipse(fx, fy - fs * 0.1, fs * 0.12, fs * 0.14, dust)
+    apple(svg, fx + fs * 0.26, fy + fs * 0.5, 14, "#7a7468", leaf="#6a665a")
+    strokes(svg, rnd, fx - fs * 0.3, fy - fs * 0.25, fs * 0.6, fs * 1.2, ["#a8a294", "#6a665a"], 60, 10, 2,
+            spread=1.5, opacity=0.35)
+    svg.ellipse(fx, fy + fs * 0.97, fs * 0.4, fs * 0.05, "#000000", opacity=0.5)
 
 
 def d_long_neck(svg, rnd):
@@ -903,7 +920,7 @@ def d_beheaded(svg, rnd):
 
 DEAD_ENDS = {
     "dead_common": d_common, "dead_eyes": d_eyes, "dead_peeled": d_peeled, "dead_rolled": d_rolled,
-    "dead_spent": d_spent, "dead_long_neck": d_long_neck, "dead_stabbed": d_stabbed, "dead_minced": d_minced,
+    "dead_kept_waiting": d_kept_waiting, "dead_long_neck": d_long_neck, "dead_stabbed": d_stabbed, "dead_minced": d_minced,
     "dead_beheaded": d_beheaded,
 }
 
