@@ -62,6 +62,7 @@ void SdlApp::attach(World& world) {
     detach();
     world_ = &world;
     world.subsystem<RenderSystem>().attach(renderer_.get());
+    renderer_->forgetFrame();
     renderer_->provideFontMetrics(world);
     world.subsystem<FrameDemand>().addSource(engineAnimates);
 }

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "backends/sdl/render/LookHash.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/overlay/ScreenOverlay.hpp"
@@ -53,6 +54,35 @@ std::vector<bool> texturePassesNeeded(const std::vector<RenderList>& lists) {
     return needed;
 }
 
+// One past the last item of the canvas that item `i` belongs to (items come canvas by canvas).
+size_t canvasEnd(const std::vector<UiDrawItem>& items, size_t i) {
+    size_t end = i;
+    while (end < items.size() && items[end].canvas == items[i].canvas) ++end;
+    return end;
+}
+
+// Everything of a camera's list that its pixels depend on.
+void addList(LookHash& hash, const RenderList& list, bool drawn) {
+    hash.add(static_cast<std::uint64_t>(drawn));
+    if (!drawn) return;
+    const CameraView& v = list.view;
+    hash.add(v.position).add(glm::vec4(v.rotation.x, v.rotation.y, v.rotation.z, v.rotation.w));
+    hash.add(v.fieldOfView).add(v.nearClip).add(v.farClip).add(v.pixelRect);
+    hash.add(static_cast<std::uint64_t>(list.clearFlags)).add(list.backgroundColor.vec()).add(list.targetTexture);
+    for (const RenderLight& l : list.lights) {
+        hash.add(static_cast<std::uint64_t>(l.type)).add(l.position).add(l.direction).add(l.color);
+        hash.add(l.range).add(l.cosOuter).add(l.cosInner).add(static_cast<std::uint64_t>(l.cullingMask));
+    }
+    for (const RenderMask& m : list.masks) hash.add(m.model).add(m.sprite).add(m.alphaCutoff);
+    hash.add(static_cast<std::uint64_t>(list.items.size()));
+    for (const RenderItem& item : list.items) {
+        hash.add(item.model).add(item.normal).add(item.sprite).add(item.renderTexture).add(item.material);
+        hash.add(item.color.vec()).add(static_cast<std::uint64_t>(item.lit)).add(item.ambient);
+        hash.add(static_cast<std::uint64_t>(item.lights)).add(static_cast<std::uint64_t>(item.maskInteraction));
+        hash.add(static_cast<std::uint64_t>(item.masks));
+    }
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(const Resources& resources, std::function<glm::ivec2()> drawable)
@@ -73,6 +103,7 @@ void GlRenderer::render(World& world) {
     glm::ivec2 size = drawable_();
     if (size.x <= 0 || size.y <= 0) return;
     if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
+        damage_.forget();
         frame_ = std::make_unique<Framebuffer>(size.x, size.y);
         if (!frame_->complete()) {
             frame_.reset();
@@ -82,15 +113,8 @@ void GlRenderer::render(World& world) {
     painter_.batch().resetStats();
     // Pictures are decoded at the size the screen shows the reference canvas at.
     glm::vec2 reference(RenderSystem::kReferenceScreenSize);
-    textures_.setPictureScale(std::min(size.x / reference.x, size.y / reference.y));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    frame_->bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    float pictureScale = std::min(size.x / reference.x, size.y / reference.y);
+    textures_.setPictureScale(pictureScale);
 
     RenderRegistry& registry = world.subsystem<RenderRegistry>();
     targets_.prune(registry);
@@ -106,7 +130,42 @@ void GlRenderer::render(World& world) {
     lists.reserve(cameras.size());
     for (Camera* camera : cameras) lists.push_back(buildRenderList(*camera, options));
     const std::vector<bool> needed = texturePassesNeeded(lists);
+
+    // What is drawn anew: the whole frame, or only where screen-space UI changed.
+    LookHash rest;
+    rest.add(static_cast<std::uint64_t>(size.x)).add(static_cast<std::uint64_t>(size.y)).add(pictureScale);
+    for (size_t c = 0; c < lists.size(); ++c) addList(rest, lists[c], needed[c]);
+    // World-space UI is not told apart: a frame that has any is drawn whole.
+    if (!worldItems.empty()) rest.add(++wholeFrames_);
+    if (const ScreenOverlay* overlay = world.findSubsystem<ScreenOverlay>(); overlay && overlay->visible())
+        rest.add(overlay->drawColor().vec());
+    std::vector<UiMark> screenMarks;
+    for (size_t i = 0; i < screenItems.size();) {
+        size_t end = canvasEnd(screenItems, i);
+        std::vector<UiMark> marks =
+            ui_.measure(std::span(screenItems).subspan(i, end - i), screenSpace(*screenItems[i].canvas, size), size);
+        screenMarks.insert(screenMarks.end(), marks.begin(), marks.end());
+        i = end;
+    }
+    const PixelBox whole{0, 0, size.x, size.y};
+    std::optional<PixelBox> area = damage_.next(rest.value(), std::move(screenMarks));
+    redrawn_ = area ? area->intersect(whole) : whole;
     texturePasses_ = 0;
+    drawCalls_ = 0;
+    if (redrawn_.empty()) {
+        textures_.endFrame();
+        blitToWindow();
+        return;
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    frame_->bind();
+    painter_.limitTo(area ? std::optional(redrawn_) : std::nullopt);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     for (size_t c = 0; c < cameras.size(); ++c) {
         Camera* camera = cameras[c];
@@ -115,6 +174,8 @@ void GlRenderer::render(World& world) {
         if (list.targetTexture.empty()) {
             frame_->bind();
         } else {
+            // Unchanged lists film unchanged pictures: the kept texture still holds them.
+            if (area) continue;
             ++texturePasses_;
             Framebuffer* target = nullptr;
             if (RenderTexture* texture = registry.findRenderTexture(list.targetTexture))
@@ -126,8 +187,7 @@ void GlRenderer::render(World& world) {
         // World-space canvases this camera sees, over its sprites.
         for (size_t i = 0; i < worldItems.size();) {
             Canvas* canvas = worldItems[i].canvas;
-            size_t end = i;
-            while (end < worldItems.size() && worldItems[end].canvas == canvas) ++end;
+            size_t end = canvasEnd(worldItems, i);
             if (camera->seesLayer(canvas->gameObject().layer())) {
                 UiSpace space;
                 glm::mat4 toWorld = canvas->transform().localToWorldMatrix();
@@ -144,28 +204,29 @@ void GlRenderer::render(World& world) {
     }
 
     frame_->bind();
-    if (!screenItems.empty()) {
-        UiSpace space;
-        // Each root canvas letterboxes its own reference rectangle.
-        for (size_t i = 0; i < screenItems.size();) {
-            Canvas* canvas = screenItems[i].canvas;
-            size_t end = i;
-            while (end < screenItems.size() && screenItems[end].canvas == canvas) ++end;
-            Letterbox fit(canvas->referenceResolution, glm::vec2(size));
-            glm::mat4 screenToClip = glm::ortho(0.f, static_cast<float>(size.x), 0.f, static_cast<float>(size.y));
-            space.canvasToClip = screenToClip * glm::translate(glm::mat4(1), glm::vec3(fit.offset(), 0)) *
-                                 glm::scale(glm::mat4(1), glm::vec3(fit.scale(), fit.scale(), 1));
-            space.pixelsPerUnit = fit.scale();
-            space.clipScale = fit.scale();
-            space.clipOffset = fit.offset();
-            ui_.draw(std::span(screenItems).subspan(i, end - i), space);
-            i = end;
-        }
+    // Each root canvas letterboxes its own reference rectangle.
+    for (size_t i = 0; i < screenItems.size();) {
+        size_t end = canvasEnd(screenItems, i);
+        ui_.draw(std::span(screenItems).subspan(i, end - i), screenSpace(*screenItems[i].canvas, size));
+        i = end;
     }
     drawOverlay(world, size);
+    painter_.limitTo(std::nullopt);
     drawCalls_ = painter_.batch().drawCalls();
     textures_.endFrame();
     blitToWindow();
+}
+
+UiSpace GlRenderer::screenSpace(const Canvas& canvas, glm::ivec2 size) const {
+    Letterbox fit(canvas.referenceResolution, glm::vec2(size));
+    glm::mat4 screenToClip = glm::ortho(0.f, static_cast<float>(size.x), 0.f, static_cast<float>(size.y));
+    UiSpace space;
+    space.canvasToClip = screenToClip * glm::translate(glm::mat4(1), glm::vec3(fit.offset(), 0)) *
+                         glm::scale(glm::mat4(1), glm::vec3(fit.scale(), fit.scale(), 1));
+    space.pixelsPerUnit = fit.scale();
+    space.clipScale = fit.scale();
+    space.clipOffset = fit.offset();
+    return space;
 }
 
 void GlRenderer::drawOverlay(World& world, glm::ivec2 size) {

@@ -2,7 +2,8 @@
 // list into its render texture or the frame; world-space canvases draw with the cameras that see
 // their layer; then the screen-space canvases, letterboxed; last the screen overlay over the whole
 // window. The frame is drawn into an offscreen framebuffer of the drawable's size and copied to the
-// window, so a capture reads the frame just drawn whatever the window did with its buffers.
+// window, so a capture reads the frame just drawn whatever the window did with its buffers. When
+// only screen-space UI changed since the kept frame, only the pixels it can touch are drawn again.
 //
 // Needs a current GL 3.3 core context for its whole life.
 #pragma once
@@ -13,6 +14,7 @@
 #include "backends/sdl/gl/Framebuffer.hpp"
 #include "backends/sdl/image/Image.hpp"
 #include "backends/sdl/image/TextureLibrary.hpp"
+#include "backends/sdl/render/FrameDamage.hpp"
 #include "backends/sdl/render/MaterialLibrary.hpp"
 #include "backends/sdl/render/Painter.hpp"
 #include "backends/sdl/render/RenderTargets.hpp"
@@ -22,8 +24,9 @@
 #include "engine/render/Renderer.hpp"
 
 namespace corvane {
+class Canvas;
 class Resources;
-}
+}  // namespace corvane
 
 namespace corvane::sdl {
 
@@ -56,9 +59,15 @@ public:
     int drawCalls() const { return drawCalls_; }
     // Render-texture cameras drawn in the last frame.
     int texturePasses() const { return texturePasses_; }
+    // The pixels the last frame drew anew; the whole frame unless only a part could change.
+    PixelBox redrawn() const { return redrawn_; }
+    // The next frame is drawn whole (the world drawn is another one).
+    void forgetFrame() { damage_.forget(); }
 
 private:
     void drawOverlay(World& world, glm::ivec2 size);
+    // A root screen-space canvas's units letterboxed into a frame of `size` pixels.
+    UiSpace screenSpace(const Canvas& canvas, glm::ivec2 size) const;
 
     std::function<glm::ivec2()> drawable_;
     Painter painter_;
@@ -71,6 +80,9 @@ private:
     std::unique_ptr<Framebuffer> frame_;
     int drawCalls_ = 0;
     int texturePasses_ = 0;
+    FrameDamage damage_;
+    PixelBox redrawn_;
+    std::uint64_t wholeFrames_ = 0;
     bool drawing_ = true;
 };
 

@@ -29,4 +29,19 @@ void Painter::quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec
     batch_.addQuad(texture, vertex(0), vertex(1), vertex(2), vertex(3));
 }
 
+void Painter::limitTo(std::optional<PixelBox> box) {
+    limit_ = box;
+    scissor(std::nullopt);
+}
+
+void Painter::scissor(std::optional<PixelBox> box) {
+    if (limit_) box = box ? box->intersect(*limit_) : *limit_;
+    if (!box) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box->x, box->y, std::max(box->w, 0), std::max(box->h, 0));
+}
+
 }  // namespace corvane::sdl

@@ -2,11 +2,13 @@
 // the current shading, flushed only when the shading actually changes.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include <glm/mat4x4.hpp>
 
 #include "backends/sdl/gl/TriangleBatch.hpp"
+#include "backends/sdl/render/PixelBox.hpp"
 #include "backends/sdl/render/SpriteShader.hpp"
 
 namespace corvane::sdl {
@@ -34,11 +36,17 @@ public:
 
     TriangleBatch& batch() { return batch_; }
 
+    // Keeps every later draw and clear inside `box` (none: the whole target) until changed.
+    void limitTo(std::optional<PixelBox> box);
+    // Scissors to `box` within the limit; none leaves the limit alone. Flush first.
+    void scissor(std::optional<PixelBox> box);
+
 private:
     SpriteShader shader_;
     TriangleBatch batch_;
     ShadingState shading_;
     bool plain_ = false;  // the pending quads draw with the plain program
+    std::optional<PixelBox> limit_;
 };
 
 }  // namespace corvane::sdl

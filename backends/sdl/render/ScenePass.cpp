@@ -60,8 +60,7 @@ void ScenePass::draw(const RenderList& list) {
     GLsizei w = static_cast<GLsizei>(rect.z), h = static_cast<GLsizei>(rect.w);
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    painter_.scissor(PixelBox{x, y, w, h});
     glStencilMask(0xFF);
     glClearStencil(0);
     if (list.clearFlags == CameraClear::SolidColor) {
@@ -108,7 +107,7 @@ void ScenePass::draw(const RenderList& list) {
     }
     painter_.flush();
     if (stencilTest_) glDisable(GL_STENCIL_TEST);
-    glDisable(GL_SCISSOR_TEST);
+    painter_.scissor(std::nullopt);
 }
 
 }  // namespace corvane::sdl

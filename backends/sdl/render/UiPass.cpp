@@ -28,49 +28,98 @@ float frameScale(const UiFrame& frame) {
     return std::sqrt(det);
 }
 
+// The screen pixels of a clip rectangle in canvas units.
+PixelBox clipBox(const Rect& clip, const UiSpace& space) {
+    glm::vec2 lo = clip.min * space.clipScale + space.clipOffset;
+    glm::vec2 hi = clip.max() * space.clipScale + space.clipOffset;
+    int x = static_cast<int>(std::floor(lo.x)), y = static_cast<int>(std::floor(lo.y));
+    return {x, y, static_cast<int>(std::ceil(hi.x)) - x, static_cast<int>(std::ceil(hi.y)) - y};
+}
+
 }  // namespace
 
 void UiPass::clearClip() {
     if (!scissorOn_) return;
     painter_.flush();
-    glDisable(GL_SCISSOR_TEST);
+    painter_.scissor(std::nullopt);
     scissorOn_ = false;
 }
 
 bool UiPass::applyClip(const UiDrawItem& item, const UiSpace& space) {
     if (!item.clip || space.clipScale <= 0) {
-        clearClip();
+        if (!measure_) clearClip();
         return true;
     }
     const Rect& clip = *item.clip;
     if (clip.size.x <= 0 || clip.size.y <= 0) return false;
-    glm::vec2 lo = clip.min * space.clipScale + space.clipOffset;
-    glm::vec2 hi = clip.max() * space.clipScale + space.clipOffset;
-    GLint box[4] = {static_cast<GLint>(std::floor(lo.x)), static_cast<GLint>(std::floor(lo.y)), 0, 0};
-    box[2] = static_cast<GLint>(std::ceil(hi.x)) - box[0];
-    box[3] = static_cast<GLint>(std::ceil(hi.y)) - box[1];
-    if (!scissorOn_ || !std::equal(box, box + 4, scissor_)) {
+    PixelBox box = clipBox(clip, space);
+    if (measure_) {
+        measure_->hash.add(static_cast<std::uint64_t>(box.x)).add(static_cast<std::uint64_t>(box.y));
+        measure_->hash.add(static_cast<std::uint64_t>(box.w)).add(static_cast<std::uint64_t>(box.h));
+    } else if (!scissorOn_ || box != scissor_) {
         painter_.flush();
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box[0], box[1], box[2], box[3]);
-        std::copy(box, box + 4, scissor_);
+        painter_.scissor(box);
+        scissor_ = box;
         scissorOn_ = true;
     }
     return true;
 }
 
+void UiPass::drawItem(const UiDrawItem& item, const UiSpace& space) {
+    if (item.groups.alpha <= 0) return;
+    if (!applyClip(item, space)) return;
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic))
+        drawImage(*image, item);
+    else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
+        drawText(*text, item, space.pixelsPerUnit);
+}
+
 void UiPass::draw(std::span<const UiDrawItem> items, const UiSpace& space) {
     painter_.begin(space.canvasToClip);
-    for (const UiDrawItem& item : items) {
-        if (item.groups.alpha <= 0) continue;
-        if (!applyClip(item, space)) continue;
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
-            drawImage(*image, item);
-        else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-            drawText(*text, item, space.pixelsPerUnit);
-    }
+    for (const UiDrawItem& item : items) drawItem(item, space);
     painter_.flush();
     clearClip();
+}
+
+std::vector<UiMark> UiPass::measure(std::span<const UiDrawItem> items, const UiSpace& space, glm::ivec2 targetSize) {
+    std::vector<UiMark> marks;
+    marks.reserve(items.size());
+    canvasToClip_ = space.canvasToClip;
+    for (const UiDrawItem& item : items) {
+        Measure m;
+        measure_ = &m;
+        drawItem(item, space);
+        measure_ = nullptr;
+        UiMark mark{m.hash.value(), {}};
+        if (m.any) {
+            // A pixel is drawn when its centre is inside a quad; a pixel more on each side is slack.
+            glm::vec2 lo = (m.lo * 0.5f + 0.5f) * glm::vec2(targetSize);
+            glm::vec2 hi = (m.hi * 0.5f + 0.5f) * glm::vec2(targetSize);
+            int x0 = static_cast<int>(std::floor(lo.x)) - 1, y0 = static_cast<int>(std::floor(lo.y)) - 1;
+            int x1 = static_cast<int>(std::ceil(hi.x)) + 1, y1 = static_cast<int>(std::ceil(hi.y)) + 1;
+            mark.box = {x0, y0, x1 - x0, y1 - y0};
+            if (item.clip && space.clipScale > 0) mark.box = mark.box.intersect(clipBox(*item.clip, space));
+        }
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+void UiPass::emit(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const Painter::Look& look) {
+    if (!measure_) {
+        painter_.quad(texture, corners, uvs, look);
+        return;
+    }
+    LookHash& h = measure_->hash;
+    h.add(static_cast<std::uint64_t>(texture)).add(look.color).add(look.saturation);
+    for (int i = 0; i < 4; ++i) h.add(corners[i]).add(uvs[i]);
+    for (const glm::vec3& corner : corners) {
+        glm::vec4 clip = canvasToClip_ * glm::vec4(corner, 1);
+        glm::vec2 p = glm::vec2(clip) / (clip.w != 0 ? clip.w : 1.f);
+        measure_->lo = measure_->any ? glm::min(measure_->lo, p) : p;
+        measure_->hi = measure_->any ? glm::max(measure_->hi, p) : p;
+        measure_->any = true;
+    }
 }
 
 void UiPass::drawImage(const Image& image, const UiDrawItem& item) {
@@ -92,7 +141,7 @@ void UiPass::drawImage(const Image& image, const UiDrawItem& item) {
     Painter::Look quadLook;
     quadLook.color = tinted({c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a}, item.groups.alpha);
     quadLook.saturation = look.saturation;
-    painter_.quad(texture->id(), corners, uvs, quadLook);
+    emit(texture->id(), corners, uvs, quadLook);
 }
 
 void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerUnit) {
@@ -129,7 +178,7 @@ void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerU
                     rectCorners(item.frame, {lo, size}, corners);
                     glm::vec2 uvs[4] = {
                         g.slot.uvMin, {g.slot.uvMax.x, g.slot.uvMin.y}, g.slot.uvMax, {g.slot.uvMin.x, g.slot.uvMax.y}};
-                    painter_.quad(fonts_.atlas().page(g.slot.page).id(), corners, uvs, glyphLook);
+                    emit(fonts_.atlas().page(g.slot.page).id(), corners, uvs, glyphLook);
                 }
                 penX += layoutFace->advance(c);
                 ++index;

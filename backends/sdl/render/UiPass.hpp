@@ -5,13 +5,17 @@
 // its visible count on.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
 #include "backends/sdl/image/TextureLibrary.hpp"
+#include "backends/sdl/render/LookHash.hpp"
 #include "backends/sdl/render/MaterialLibrary.hpp"
 #include "backends/sdl/render/Painter.hpp"
+#include "backends/sdl/render/PixelBox.hpp"
 #include "backends/sdl/text/FontLibrary.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
@@ -31,14 +35,32 @@ struct UiSpace {
     glm::vec2 clipOffset{0, 0};
 };
 
+// What one draw item puts on screen: a hash of every quad it draws with its clip, and the pixels
+// those quads can touch.
+struct UiMark {
+    std::uint64_t look = 0;
+    PixelBox box;
+    bool operator==(const UiMark&) const = default;
+};
+
 class UiPass {
 public:
     UiPass(Painter& painter, TextureLibrary& textures, MaterialLibrary& materials, FontLibrary& fonts)
         : painter_(painter), textures_(textures), materials_(materials), fonts_(fonts) {}
 
     void draw(std::span<const UiDrawItem> items, const UiSpace& space);
+    // The marks of `items` as draw() would draw them into a target of `targetSize` pixels; no GL
+    // drawing is done (textures and glyphs are loaded as drawing would).
+    std::vector<UiMark> measure(std::span<const UiDrawItem> items, const UiSpace& space, glm::ivec2 targetSize);
 
 private:
+    struct Measure {
+        LookHash hash;
+        glm::vec2 lo{0}, hi{0};  // clip space
+        bool any = false;
+    };
+    void drawItem(const UiDrawItem& item, const UiSpace& space);
+    void emit(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const Painter::Look& look);
     void drawImage(const Image& image, const UiDrawItem& item);
     void drawText(const Text& text, const UiDrawItem& item, float pixelsPerUnit);
     // False when the item is clipped away entirely.
@@ -49,8 +71,10 @@ private:
     TextureLibrary& textures_;
     MaterialLibrary& materials_;
     FontLibrary& fonts_;
+    Measure* measure_ = nullptr;  // set while measuring
+    glm::mat4 canvasToClip_{1};
     bool scissorOn_ = false;
-    GLint scissor_[4] = {0, 0, 0, 0};
+    PixelBox scissor_;
 };
 
 }  // namespace corvane::sdl

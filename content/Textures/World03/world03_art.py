@@ -463,7 +463,10 @@ def d_eaten(svg, rnd):
 
 def dead_pictures():
     for k, (name, draw) in enumerate((("dead_sill", d_sill), ("dead_pecked", d_pecked), ("dead_caged", d_caged),
-                                      ("dead_strangled", d_strangled), ("dead_eaten", d_eaten))):
+                                      ("dead_strangled", d_strangled), ("dead_eaten", d_eaten),
+                                      # round 2: the cats' dead ends
+                                      ("dead_scratched", d_pecked), ("dead_cages", d_caged), ("dead_barred", d_caged),
+                                      ("dead_devoured", d_eaten))):
         front.dead_picture(name, 340 + k, draw)
 
 
