@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/corvane/script/ScriptRunner.hpp"
+#include "tools/ScratchDir.hpp"
 
 namespace corvane::script {
 namespace {
@@ -150,11 +151,10 @@ TEST(ScriptRunTest, FailureNamesTheLineAndStopsTheScript) {
 
 class ScriptLoadTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "script_load";
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "parts");
-    }
+    // A folder of its own: ctest runs the cases side by side.
+    ScratchDir scratch;
+    std::filesystem::path dir = scratch.path();
+    void SetUp() override { std::filesystem::create_directories(dir / "parts"); }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 };
 
