@@ -136,8 +136,8 @@ TEST_F(DeadScene, ShareCapturesTheScreenThenOpensTheSheetASecondLater) {
     driver.advance(0.2);
     ASSERT_EQ(platform.share().requests.size(), 1u);
     const ShareRequest& request = platform.share().requests[0];
-    EXPECT_EQ(request.text,
-              "DEAD END. NO=7 " + row("dead_minced").title + "\n\n" + std::string(GameDefine::URL_HP) + "\n\n");
+    EXPECT_EQ(request.text, "DEAD END. NO=" + row("dead_minced").no + " " + row("dead_minced").title + "\n\n" +
+                                std::string(GameDefine::URL_HP) + "\n\n");
     EXPECT_EQ(request.link, LangUtils::Get(LangUtils::KEY::APP_HASHTAG));
     EXPECT_EQ(request.image, DeadController::imagePath(std::string(GameDefine::SHARE_IMAGE)));
 }
