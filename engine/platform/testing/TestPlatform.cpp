@@ -1,14 +1,31 @@
 #include "engine/platform/testing/TestPlatform.hpp"
 
+#include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace corvane {
 namespace {
 
+// One folder per process, removed when the process ends: ctest runs test programs side by side, and
+// their saves and embedded stores must not meet.
+struct ProcessFolder {
+    std::filesystem::path path;
+    ProcessFolder() {
+        std::error_code ec;
+        std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+        path = (ec ? std::filesystem::path("/tmp") : temp) / ("corvane-test-" + std::to_string(::getpid()));
+    }
+    ~ProcessFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 std::filesystem::path defaultTestFolder() {
-    std::error_code ec;
-    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-    return (ec ? std::filesystem::path("/tmp") : temp) / "corvane-test";
+    static const ProcessFolder folder;
+    return folder.path;
 }
 
 }  // namespace

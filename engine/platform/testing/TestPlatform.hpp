@@ -106,7 +106,7 @@ private:
 
 class TestPlatform : public Platform {
 public:
-    // The data folder defaults to "corvane-test" under the system's temporary folder.
+    // The data folder defaults to one "corvane-test-PID" under the system's temporary folder per process.
     TestPlatform();
     explicit TestPlatform(DataFolder folder);
 
