@@ -61,23 +61,15 @@ void bobFiveTimes(Steps& s, Transform& camera, bool nod) {
 
 void atelier(EventTable& t) {
     t.add("startGame", [](Eventer& e) {
-        if (GameObject* header = e.stage.headerPanel()) header->setActive(false);
-        e.msgPanel().hide();
-        Transform& camera = e.camera();
-        e.seq()
-            .cb([&e] { girlJumpsTo(e, "Welcome"); })
-            .then(moveTo(camera, {0, 0, -7.3f}, 0.5))
-            .with(rotateTo(camera, {10, 0, 0}, 0.5))
-            .wait(1)
-            .cb([&e] {
-                e.playSE("dead-sound");
-                if (RoomObjectManager* rooms = e.stage.roomObjectManager())
-                    if (Light* light = rooms->AtriePlayerLight.get()) light->gameObject().setActive(false);
-                if (auto* world = dynamic_cast<GirlWorldDay01*>(e.stage.getGirlWorld()))
-                    if (Light* eyes = world->eyeLight.get()) eyes->setEnabled(true);
-            })
-            .then(moveTo(camera, {-0.5f, 1.83f, -1.33f}, 0.3))
-            .resume();
+        handler::welcomeIntoTheDark(e,
+                                    [&e] {
+                                        if (RoomObjectManager* rooms = e.stage.roomObjectManager())
+                                            if (Light* light = rooms->AtriePlayerLight.get())
+                                                light->gameObject().setActive(false);
+                                        if (auto* world = dynamic_cast<GirlWorldDay01*>(e.stage.getGirlWorld()))
+                                            if (Light* eyes = world->eyeLight.get()) eyes->setEnabled(true);
+                                    },
+                                    {-0.5f, 1.83f, -1.33f});
         e.fire("saveDay", {"1"});
     });
     t.add("girlWorld01_cameraRotateGirl", [](Eventer& e) {

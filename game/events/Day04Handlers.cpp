@@ -99,21 +99,12 @@ void soul(EventTable& t) {
 
 void death(EventTable& t) {
     t.add("girlWorld04_deadend", [](Eventer& e) {
-        if (GameObject* header = e.stage.headerPanel()) header->setActive(false);
-        e.msgPanel().hide();
-        Transform& camera = e.camera();
-        e.seq()
-            .cb([&e] { girlJumpsTo(e, "Welcome"); })
-            .then(moveTo(camera, {0, 0, -7.3f}, 0.5))
-            .with(rotateTo(camera, {10, 0, 0}, 0.5))
-            .wait(1)
-            .cb([&e] {
-                e.playSE("dead-sound");
-                if (auto* world = dynamic_cast<GirlWorldDay04_Death*>(e.stage.getGirlWorld()))
-                    if (Light* eyes = world->eyeLight.get()) eyes->setEnabled(true);
-            })
-            .then(moveTo(camera, {0, -0.1f, -1.7f}, 0.3))
-            .resume();
+        handler::welcomeIntoTheDark(e,
+                                    [&e] {
+                                        if (auto* world = dynamic_cast<GirlWorldDay04_Death*>(e.stage.getGirlWorld()))
+                                            if (Light* eyes = world->eyeLight.get()) eyes->setEnabled(true);
+                                    },
+                                    {0, -0.1f, -1.7f});
     });
 }
 

@@ -27,6 +27,23 @@ void girlJumpsTo(Eventer& e, const std::string& state) {
         if (Girl* girl = world->girl.get()) girl->playAnime(state);
 }
 
+void welcomeIntoTheDark(Eventer& e, std::function<void()> lightsOut, const glm::vec3& closeUp) {
+    if (GameObject* header = e.stage.headerPanel()) header->setActive(false);
+    e.msgPanel().hide();
+    Transform& camera = e.camera();
+    e.seq()
+        .cb([&e] { girlJumpsTo(e, "Welcome"); })
+        .then(step::moveTo(camera, {0, 0, -7.3f}, 0.5))
+        .with(step::rotateTo(camera, {10, 0, 0}, 0.5))
+        .wait(1)
+        .cb([&e, lightsOut = std::move(lightsOut)] {
+            e.playSE("dead-sound");
+            lightsOut();
+        })
+        .then(step::moveTo(camera, closeUp, 0.3))
+        .resume();
+}
+
 Image& imageOf(GameObject& go) {
     Image* image = go.getComponent<Image>();
     if (!image) throw EventError(go.name() + " has no image");

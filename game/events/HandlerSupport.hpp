@@ -2,7 +2,10 @@
 // object, the current girl, the effect group, the soul-damage steps and the girl's colouring.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Color.hpp"
 #include "engine/core/GameObject.hpp"
@@ -33,6 +36,10 @@ Color drawingColour(Eventer& e);
 // The soul-damage overlay shown or hidden as steps of `s`; nothing when the scene has none.
 void showSoulDamage(Eventer& e, Steps& s);
 void hideSoulDamage(Eventer& e, Steps& s);
+// A death in the dark: she welcomes the player, the camera is drawn to the picture, the lights go
+// out with the death sound (`lightsOut` puts out the day's own and lights her eyes), and the camera
+// stops at `closeUp`.
+void welcomeIntoTheDark(Eventer& e, std::function<void()> lightsOut, const glm::vec3& closeUp);
 // The player knocked down and up again: thrown up, dropped, shaken, back where the camera stood.
 void restBreak(Eventer& e, Steps& s);
 
