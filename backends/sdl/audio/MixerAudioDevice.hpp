@@ -1,7 +1,11 @@
-// The real audio device over SDL2_mixer: clips are decoded into memory (WAV, Ogg Vorbis and what
-// else the mixer reads), and each channel the game opens owns one mixer channel of its own.
-// Looping clips repeat without a gap; volume changes apply while a clip plays. The output mixes
-// only while something plays: once every channel is quiet it is paused until a clip starts.
+// The real audio device over SDL2_mixer (WAV, Ogg Vorbis and what else the mixer reads). Clips stay
+// encoded in memory. Short ones (effects) are decoded whole when they start, so that they start at
+// once and overlap freely, and the decoded samples are freed once no channel plays them; long ones
+// (music) are decoded as they play, through the mixer's one music stream. Each channel the game opens
+// owns one mixer channel of its own; a long clip started while another holds the stream is decoded
+// whole on that channel instead, so it sounds all the same. Looping clips repeat without a gap;
+// volume changes apply while a clip plays. The output mixes only while something plays: once every
+// channel is quiet it is paused until a clip starts.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +15,8 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.hpp"
+
+struct _Mix_Music;
 
 namespace corvane {
 class Resources;
@@ -23,6 +29,9 @@ struct MixerOptions {
     std::string driver;
     int frequency = 44100;
     int chunkSamples = 1024;  // output buffer; smaller starts sounds sooner
+    // Clips at least this long are streamed. Decoded whole at the output's rate and channels, a
+    // minute of music holds 10 MB.
+    double streamFromSeconds = 5;
 };
 
 class MixerAudioDevice final : public AudioDevice {
@@ -39,11 +48,15 @@ public:
 
     std::shared_ptr<const AudioClip> loadClip(std::string_view path) override;
     std::unique_ptr<AudioChannel> openChannel() override;
-    // Pauses the output when nothing plays.
+    // Frees the decoded clips that have played out, and pauses the output when nothing plays.
     void advance(double seconds) override;
 
     // Whether the output is mixing now.
     bool mixing() const;
+    // Whether `clip` is long enough to be decoded as it plays.
+    static bool streamed(const AudioClip& clip);
+    // Whether `clip` is decoded whole now (some channel plays it so).
+    static bool decodedNow(const AudioClip& clip);
 
     // Output format, for converting clip sizes into seconds.
     int frequency() const { return frequency_; }
@@ -57,14 +70,23 @@ private:
         bool open = true;
     };
 
-    explicit MixerAudioDevice(const Resources& resources) : resources_(resources) {}
-    int takeChannelId();
+    MixerAudioDevice(const Resources& resources, double streamFromSeconds)
+        : resources_(resources), streamFromSeconds_(streamFromSeconds) {}
     void releaseChannelId(int id);
     void setMixing(bool on);
+    // Plays `clip` on the music stream for `owner`; false when another channel holds the stream or
+    // the clip does not open as one.
+    bool startStream(const Channel& owner, const Clip& clip, bool loop, float volume);
+    // Silences and frees the stream if `owner` holds it.
+    void stopStream(const Channel& owner);
+    bool streamedBy(const Channel& owner) const { return streamOwner_ == &owner; }
 
     const Resources& resources_;
+    double streamFromSeconds_;
     std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
-    std::vector<bool> channelInUse_;  // by mixer channel id
+    std::vector<Channel*> channels_;  // by mixer channel id; none where the id is free
+    _Mix_Music* stream_ = nullptr;    // decoding the streamed clip its owner plays
+    const Channel* streamOwner_ = nullptr;
     int frequency_ = 0;
     int outputChannels_ = 0;
     int bytesPerSample_ = 0;
