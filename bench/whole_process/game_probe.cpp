@@ -7,8 +7,10 @@
 //                                         runs the game's own frame loop on the wall clock and
 //                                         prints the share of one core, the presented frames a
 //                                         second and the peak resident MiB
-// SCREEN: title (waiting, its button pulsing), atelier (day 1, a message fully shown), roulette
-// (the colour wheel open) or busy (the benchmarks' busy test scene, without the game).
+// SCREEN: title (waiting, its button pulsing), atelier (day 1, a message fully shown, its cursor
+// pulsing and the girl in the picture breathing), roulette (the colour wheel open), files (the
+// documents list from the title, where nothing animates) or busy (the benchmarks' busy test scene,
+// without the game).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +76,11 @@ std::optional<std::vector<script::Command>> day1Until(std::string_view last, con
 std::optional<std::vector<script::Command>> scriptFor(const std::string& screen) {
     if (screen == "title") {
         auto parsed = script::parse("until scene TitleScene 20\nwait 4\n");
+        return std::get<std::vector<script::Command>>(parsed);
+    }
+    if (screen == "files") {
+        auto parsed = script::parse(
+            "until scene TitleScene 20\nwait 4\npress Canvas/FilePromptButton\nuntil scene FileScene 3\nwait 2\n");
         return std::get<std::vector<script::Command>>(parsed);
     }
     // The line that asks the atelier message's second tap, and the drop of the apple.
@@ -166,7 +173,7 @@ int runGame(const std::string& screen, const std::string& mode, double amount, c
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: game_probe title|atelier|roulette|busy frames N|wait SECONDS DATA_DIR\n");
+        std::fprintf(stderr, "usage: game_probe title|atelier|roulette|files|busy frames N|wait SECONDS DATA_DIR\n");
         return 2;
     }
     Log::setThreshold(LogLevel::Error);

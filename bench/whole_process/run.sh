@@ -6,8 +6,10 @@
 #              resident memory, against the bare program's 60-frame loop
 #   per frame  CPU per presented frame on the title, the atelier with a message, the open colour
 #              wheel and the busy test scene, against the bare program's frame
-#   settled    the atelier with its message shown and nothing animating, share of one core, and
-#              the peak resident memory of the day-1 main scene
+#   atelier    the atelier waiting with its message shown (its cursor pulsing, the girl in the
+#              picture breathing): share of one core, frames a second, and the peak resident memory
+#              of the day-1 main scene
+#   still      the files list, where nothing animates: share of one core, frames a second
 # Prints the median and the spread (lowest to highest) of each figure.
 # Usage: bench/whole_process/run.sh [BUILD_DIR] [RUNS] [SECONDS]
 set -euo pipefail
@@ -58,9 +60,13 @@ for ((run = 0; run < runs; ++run)); do
   done
   rm -rf "$data"
   line=$("$bench/game_probe" atelier wait "$seconds" "$data")
-  record settled_cpu_percent "$(field cpu_percent <<<"$line")"
-  record settled_fps "$(field fps <<<"$line")"
+  record atelier_waiting_cpu_percent "$(field cpu_percent <<<"$line")"
+  record atelier_waiting_fps "$(field fps <<<"$line")"
   record main_scene_peak_rss_mib "$(field peak_rss_mib <<<"$line")"
+  rm -rf "$data"
+  line=$("$bench/game_probe" files wait "$seconds" "$data")
+  record still_cpu_percent "$(field cpu_percent <<<"$line")"
+  record still_fps "$(field fps <<<"$line")"
   rm -rf "$data"
 done
 

@@ -1,5 +1,6 @@
-// While only screen-space UI changes, the renderer draws again only where it changed; the frame
-// must come out exactly as a whole redraw of the same state, and anything else draws it whole.
+// While only some quads or UI elements change, the renderer draws again only where they were and
+// are, in the frame and in the render textures it shows; the frame must come out exactly as a whole
+// redraw of the same state, and a change of camera, clear or overlay draws it whole.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,8 @@
 #include "engine/overlay/ScreenOverlay.hpp"
 #include "engine/render/AmbientLight.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/RenderTexture.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -123,13 +126,149 @@ TEST(PartialFrame, AChangedUiElementRedrawsOnlyItsPixelsAndMatchesAWholeRedraw) 
     }
 }
 
+// A room with a lit wall, a lamp and a picture on it that a second camera films from a little world
+// of its own: a disc and a block on layer 9.
+struct PictureRoom {
+    static constexpr int kPictureLayer = 9;
+    GameObject* stool = nullptr;
+    GameObject* disc = nullptr;
+    SpriteRenderer* block = nullptr;
+    GameObject* lamp = nullptr;
+
+    explicit PictureRoom(World& world) {
+        world.beginBatch();
+        const glm::vec3 away{500, 0, 0};
+        GameObject* texture = world.createObject("PictureTexture");
+        auto* rt = texture->addComponent<RenderTexture>();
+        rt->name = "Picture";
+        rt->width = rt->height = 256;
+        GameObject* frameCamera = world.createObject("FrameCamera");
+        frameCamera->transform().setLocalPosition(away);
+        auto* fc = frameCamera->addComponent<Camera>();
+        fc->cullingMask = 1 << kPictureLayer;
+        fc->targetTexture = "Picture";
+        fc->backgroundColor = Color{0.98f, 0.9f, 0.6f, 1};
+        disc = sprite(world, "Disc", away + glm::vec3(-0.8f, 0.3f, 5), {1.2f, 1.2f}, "Textures/disc");
+        block = sprite(world, "Block", away + glm::vec3(0.9f, -0.4f, 5), {1, 1}, "")->getComponent<SpriteRenderer>();
+        block->setColor(Color{0.2f, 0.35f, 0.9f, 1});
+        for (GameObject* o : {disc, &block->gameObject()}) o->setLayer(kPictureLayer);
+
+        auto* mc = world.createObject("Main Camera")->addComponent<Camera>();
+        mc->cullingMask = ~(1 << kPictureLayer);
+        mc->backgroundColor = Color{0.16f, 0.17f, 0.23f, 1};
+        sprite(world, "Wall", {0, 0, 9}, {7, 9}, "Textures/checker")->getComponent<SpriteRenderer>()->lit = true;
+        sprite(world, "Picture", {0.6f, 1, 8}, {2.5f, 2.5f}, "")->getComponent<SpriteRenderer>()->renderTexture =
+            "Picture";
+        stool = sprite(world, "Stool", {-1.2f, -2.2f, 8}, {1, 1}, "Textures/stripes");
+        stool->getComponent<SpriteRenderer>()->lit = true;
+        lamp = world.createObject("Lamp");
+        lamp->transform().setLocalPosition({-1, 1, 6});
+        auto* light = lamp->addComponent<Light>();
+        light->intensity = 1.4f;
+        light->range = 6;
+        world.endBatch();
+    }
+
+    static GameObject* sprite(World& world, const char* name, glm::vec3 at, glm::vec2 size, const char* image) {
+        GameObject* o = world.createObject(name);
+        o->transform().setLocalPosition(at);
+        o->transform().setLocalScale({size.x, size.y, 1});
+        auto* s = o->addComponent<SpriteRenderer>();
+        s->sprite = image;
+        s->quad.size = {1, 1};
+        return o;
+    }
+};
+
+struct RoomChange {
+    const char* name;
+    std::function<void(PictureRoom&)> apply;
+    int texturePasses;  // render textures filmed again
+};
+
+TEST(PartialFrame, AChangedQuadRedrawsOnlyItsPixelsInTheFrameAndInThePictureItShows) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
+    const RoomChange changes[] = {
+        {"the stool in the room moves",
+         [](PictureRoom& r) {
+             r.stool->transform().setLocalPosition({-1.1f, -2.3f, 8});
+         },
+         0},
+        {"the lit stool is tinted",
+         [](PictureRoom& r) {
+             r.stool->getComponent<SpriteRenderer>()->setColor(Color{1, 0.6f, 0.6f, 1});
+         },
+         0},
+        {"the disc in the picture moves",
+         [](PictureRoom& r) {
+             r.disc->transform().setLocalPosition({499.5f, 0.3f, 5});
+         },
+         1},
+        {"the block in the picture changes colour",
+         [](PictureRoom& r) {
+             r.block->setColor(Color{0.9f, 0.35f, 0.2f, 1});
+         },
+         1},
+        {"the disc in the picture hides", [](PictureRoom& r) { r.disc->setActive(false); }, 1},
+        {"the stool and the disc move, far apart",
+         [](PictureRoom& r) {
+             r.stool->transform().setLocalPosition({-1.1f, -2.3f, 8});
+             r.disc->transform().setLocalPosition({499.5f, 0.3f, 5});
+         },
+         1},
+    };
+    const sdl::PixelBox whole{0, 0, 640, 1136};
+    for (const RoomChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        World world;
+        PictureRoom room(world);
+        app->attach(world);
+        app->stepFrame(1.0 / 60);
+        ASSERT_EQ(app->renderer().redrawn(), whole);
+        ASSERT_EQ(app->renderer().texturePasses(), 1);
+        app->stepFrame(1.0 / 60);
+        EXPECT_TRUE(app->renderer().redrawn().empty()) << "nothing changed";
+        EXPECT_EQ(app->renderer().texturePasses(), 0) << "nothing changed";
+
+        change.apply(room);
+        app->stepFrame(1.0 / 60);
+        EXPECT_FALSE(app->renderer().redrawn().empty());
+        EXPECT_LT(app->renderer().redrawnPixels(), whole.w * whole.h / 4);
+        EXPECT_EQ(app->renderer().texturePasses(), change.texturePasses);
+        auto partial = app->renderer().readFrame();
+
+        app->renderer().forgetFrame();
+        app->stepFrame(1.0 / 60);
+        EXPECT_EQ(app->renderer().redrawn(), whole);
+        EXPECT_EQ(app->renderer().texturePasses(), 1);
+        auto redrawn = app->renderer().readFrame();
+        app->detach();
+        ASSERT_TRUE(partial && redrawn);
+        EXPECT_EQ(differingPixels(*partial, *redrawn), 0);
+    }
+}
+
+TEST(PartialFrame, AMovedLightDrawsTheWholeFrame) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
+    World world;
+    PictureRoom room(world);
+    app->attach(world);
+    app->stepFrame(1.0 / 60);
+    room.lamp->transform().setLocalPosition({1, 1, 6});
+    app->stepFrame(1.0 / 60);
+    EXPECT_EQ(app->renderer().redrawn(), (sdl::PixelBox{0, 0, 640, 1136}));
+    app->detach();
+}
+
 TEST(PartialFrame, ChangesOutsideScreenUiDrawTheWholeFrame) {
     sdl::SdlApp* app = offscreenApp();
     ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
     const Change changes[] = {
-        {"a world sprite moves",
+        {"the camera moves",
          [](TitleLike& t, World&) {
-             t.wall->transform().setLocalPosition({0.5f, 0.3f, 8});
+             t.camera->transform().setLocalPosition({0, 0.2f, 0});
          }},
         {"the camera's background changes", [](TitleLike& t, World&) { t.camera->backgroundColor = Color::black(); }},
         {"the overlay shows", [](TitleLike&, World& w) { w.subsystem<ScreenOverlay>().show(Color::black(), 0.3f); }},

@@ -117,6 +117,7 @@ int SdlApp::pumpEvents(double waitSeconds) {
 void SdlApp::frame(double dt, bool draw) {
     if (!world_) return;
     renderer_->setDrawing(draw);
+    renderer_->setWindowKeepsPixels(window_->keepsPixels());
     world_->step(dt);
     renderer_->setDrawing(true);
     if (draw) {

@@ -50,6 +50,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
         Log::error("OpenGL {} is too old; 3.3 is needed", epoxy_gl_version());
         return nullptr;
     }
+    w->openedSize_ = w->drawableSize();
     bool vsync = !w->offscreen_ && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync) SDL_GL_SetSwapInterval(0);
     // A black frame at once, before shaders, content and sound are ready: the window shows
@@ -100,6 +101,11 @@ void SdlWindow::setFullscreen(bool on) {
         Log::warning("fullscreen cannot be switched: {}", SDL_GetError());
 }
 
-void SdlWindow::present() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::present() {
+    // The offscreen driver's window is a pbuffer, whose swap does nothing, not even flush: without
+    // this the driver would pile up frame after frame of drawing until its command store fills.
+    if (offscreen_) glFlush();
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace corvane::sdl

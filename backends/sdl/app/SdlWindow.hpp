@@ -31,6 +31,10 @@ public:
     SDL_Window* handle() const { return window_; }
     // On SDL's offscreen driver, however it was chosen: no display, no input to wait for.
     bool offscreen() const { return offscreen_; }
+    // Whether what was drawn into the window is still there after a swap: the offscreen driver's
+    // window is a single buffer that a swap leaves alone, made once at the size the window opened
+    // with. Elsewhere a swap may hand back any buffer.
+    bool keepsPixels() const { return offscreen_ && drawableSize() == openedSize_; }
     // Frames a second the display shows; 0 when unknown (offscreen).
     double refreshRate() const;
 
@@ -52,6 +56,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
+    glm::ivec2 openedSize_{0};
 };
 
 }  // namespace corvane::sdl

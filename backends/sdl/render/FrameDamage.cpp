@@ -4,20 +4,23 @@
 
 namespace corvane::sdl {
 
-std::optional<PixelBox> FrameDamage::next(std::uint64_t rest, std::vector<UiMark> screenMarks) {
-    std::optional<PixelBox> area;
+std::optional<PixelArea> FrameDamage::next(std::uint64_t rest, std::vector<DrawMark> marks) {
+    std::optional<PixelArea> area;
     if (kept_ && rest == rest_) {
-        PixelBox box;
-        size_t common = std::min(marks_.size(), screenMarks.size());
+        PixelArea changed;
+        size_t common = std::min(marks_.size(), marks.size());
         for (size_t i = 0; i < common; ++i)
-            if (marks_[i] != screenMarks[i]) box = box.unite(marks_[i].box).unite(screenMarks[i].box);
-        for (size_t i = common; i < marks_.size(); ++i) box = box.unite(marks_[i].box);
-        for (size_t i = common; i < screenMarks.size(); ++i) box = box.unite(screenMarks[i].box);
-        area = box;
+            if (marks_[i] != marks[i]) {
+                changed.add(marks_[i].box);
+                changed.add(marks[i].box);
+            }
+        for (size_t i = common; i < marks_.size(); ++i) changed.add(marks_[i].box);
+        for (size_t i = common; i < marks.size(); ++i) changed.add(marks[i].box);
+        area = std::move(changed);
     }
     kept_ = true;
     rest_ = rest;
-    marks_ = std::move(screenMarks);
+    marks_ = std::move(marks);
     return area;
 }
 

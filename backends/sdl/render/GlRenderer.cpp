@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "backends/sdl/render/LookHash.hpp"
+#include "backends/sdl/render/SceneMarks.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/overlay/ScreenOverlay.hpp"
@@ -55,32 +56,10 @@ std::vector<bool> texturePassesNeeded(const std::vector<RenderList>& lists) {
 }
 
 // One past the last item of the canvas that item `i` belongs to (items come canvas by canvas).
-size_t canvasEnd(const std::vector<UiDrawItem>& items, size_t i) {
+size_t canvasEnd(std::span<const UiDrawItem> items, size_t i) {
     size_t end = i;
     while (end < items.size() && items[end].canvas == items[i].canvas) ++end;
     return end;
-}
-
-// Everything of a camera's list that its pixels depend on.
-void addList(LookHash& hash, const RenderList& list, bool drawn) {
-    hash.add(static_cast<std::uint64_t>(drawn));
-    if (!drawn) return;
-    const CameraView& v = list.view;
-    hash.add(v.position).add(glm::vec4(v.rotation.x, v.rotation.y, v.rotation.z, v.rotation.w));
-    hash.add(v.fieldOfView).add(v.nearClip).add(v.farClip).add(v.pixelRect);
-    hash.add(static_cast<std::uint64_t>(list.clearFlags)).add(list.backgroundColor.vec()).add(list.targetTexture);
-    for (const RenderLight& l : list.lights) {
-        hash.add(static_cast<std::uint64_t>(l.type)).add(l.position).add(l.direction).add(l.color);
-        hash.add(l.range).add(l.cosOuter).add(l.cosInner).add(static_cast<std::uint64_t>(l.cullingMask));
-    }
-    for (const RenderMask& m : list.masks) hash.add(m.model).add(m.sprite).add(m.alphaCutoff);
-    hash.add(static_cast<std::uint64_t>(list.items.size()));
-    for (const RenderItem& item : list.items) {
-        hash.add(item.model).add(item.normal).add(item.sprite).add(item.renderTexture).add(item.material);
-        hash.add(item.color.vec()).add(static_cast<std::uint64_t>(item.lit)).add(item.ambient);
-        hash.add(static_cast<std::uint64_t>(item.lights)).add(static_cast<std::uint64_t>(item.maskInteraction));
-        hash.add(static_cast<std::uint64_t>(item.masks));
-    }
 }
 
 }  // namespace
@@ -102,13 +81,18 @@ void GlRenderer::render(World& world) {
     if (!valid() || !drawing_) return;
     glm::ivec2 size = drawable_();
     if (size.x <= 0 || size.y <= 0) return;
-    if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
+    if (size != frameSize_ || windowKeepsPixels_ != !frame_) {
         damage_.forget();
-        frame_ = std::make_unique<Framebuffer>(size.x, size.y);
-        if (!frame_->complete()) {
-            frame_.reset();
-            return;
+        frameSize_ = {0, 0};
+        frame_.reset();
+        if (!windowKeepsPixels_) {
+            frame_ = std::make_unique<Framebuffer>(size.x, size.y);
+            if (!frame_->complete()) {
+                frame_.reset();
+                return;
+            }
         }
+        frameSize_ = size;
     }
     painter_.batch().resetStats();
     // Pictures are decoded at the size the screen shows the reference canvas at.
@@ -131,90 +115,124 @@ void GlRenderer::render(World& world) {
     for (Camera* camera : cameras) lists.push_back(buildRenderList(*camera, options));
     const std::vector<bool> needed = texturePassesNeeded(lists);
 
-    // What is drawn anew: the whole frame, or only where screen-space UI changed.
-    LookHash rest;
-    rest.add(static_cast<std::uint64_t>(size.x)).add(static_cast<std::uint64_t>(size.y)).add(pictureScale);
-    for (size_t c = 0; c < lists.size(); ++c) addList(rest, lists[c], needed[c]);
-    // World-space UI is not told apart: a frame that has any is drawn whole.
-    if (!worldItems.empty()) rest.add(++wholeFrames_);
+    // What is drawn anew into each target: the whole of it, or only where its marks changed. World-
+    // space UI is not told apart: a frame that has any is drawn whole.
+    const std::uint64_t wholeFrame = worldItems.empty() ? 0 : ++wholeFrames_;
+    LookHash screenRest;
+    screenRest.add(static_cast<std::uint64_t>(size.x)).add(static_cast<std::uint64_t>(size.y)).add(pictureScale);
+    screenRest.add(wholeFrame);
+    std::vector<DrawMark> screenMarks;
+    FilmedTextures filmed;
+    std::vector<std::optional<PixelArea>> textureAreas(lists.size());
+    for (size_t c = 0; c < lists.size(); ++c) {
+        if (!needed[c]) continue;
+        const RenderList& list = lists[c];
+        std::vector<DrawMark> marks = sceneMarks(list, filmed);
+        if (list.targetTexture.empty()) {
+            addListRest(screenRest, list);
+            screenMarks.insert(screenMarks.end(), marks.begin(), marks.end());
+            continue;
+        }
+        const RenderTexture* texture = registry.findRenderTexture(list.targetTexture);
+        glm::ivec2 textureSize = texture ? texture->size() : glm::ivec2(0);
+        LookHash rest;
+        rest.add(static_cast<std::uint64_t>(textureSize.x)).add(static_cast<std::uint64_t>(textureSize.y));
+        rest.add(pictureScale).add(wholeFrame);
+        addListRest(rest, list);
+        LookHash content = rest;
+        for (const DrawMark& m : marks) content.add(m.look);
+        filmed[list.targetTexture] = content.value();
+        textureAreas[c] = targets_.damage(list.targetTexture).next(rest.value(), std::move(marks));
+    }
     if (const ScreenOverlay* overlay = world.findSubsystem<ScreenOverlay>(); overlay && overlay->visible())
-        rest.add(overlay->drawColor().vec());
-    std::vector<UiMark> screenMarks;
+        screenRest.add(overlay->drawColor().vec());
     for (size_t i = 0; i < screenItems.size();) {
         size_t end = canvasEnd(screenItems, i);
-        std::vector<UiMark> marks =
+        std::vector<DrawMark> marks =
             ui_.measure(std::span(screenItems).subspan(i, end - i), screenSpace(*screenItems[i].canvas, size), size);
         screenMarks.insert(screenMarks.end(), marks.begin(), marks.end());
         i = end;
     }
     const PixelBox whole{0, 0, size.x, size.y};
-    std::optional<PixelBox> area = damage_.next(rest.value(), std::move(screenMarks));
-    redrawn_ = area ? area->intersect(whole) : whole;
+    std::optional<PixelArea> area = damage_.next(screenRest.value(), std::move(screenMarks));
+    if (area) *area = area->within(whole);
+    redrawn_ = area ? area->bounds() : whole;
+    redrawnPixels_ = area ? area->pixels() : std::int64_t{whole.w} * whole.h;
     texturePasses_ = 0;
-    drawCalls_ = 0;
-    if (redrawn_.empty()) {
-        textures_.endFrame();
-        blitToWindow();
-        return;
-    }
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    frame_->bind();
-    painter_.limitTo(area ? std::optional(redrawn_) : std::nullopt);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
-    for (size_t c = 0; c < cameras.size(); ++c) {
-        Camera* camera = cameras[c];
-        const RenderList& list = lists[c];
-        if (!needed[c]) continue;
-        if (list.targetTexture.empty()) {
-            frame_->bind();
-        } else {
-            // Unchanged lists film unchanged pictures: the kept texture still holds them.
-            if (area) continue;
-            ++texturePasses_;
-            Framebuffer* target = nullptr;
-            if (RenderTexture* texture = registry.findRenderTexture(list.targetTexture))
-                target = targets_.target(list.targetTexture, texture->size());
-            if (!target) continue;
-            target->bind();
+    // Each box of an area is drawn as a whole frame scissored to it.
+    auto eachBox = [](const std::optional<PixelArea>& drawn, auto&& draw) {
+        if (!drawn) {
+            draw(std::optional<PixelBox>());
+            return;
         }
-        scene_.draw(list);
-        // World-space canvases this camera sees, over its sprites.
-        for (size_t i = 0; i < worldItems.size();) {
-            Canvas* canvas = worldItems[i].canvas;
-            size_t end = canvasEnd(worldItems, i);
-            if (camera->seesLayer(canvas->gameObject().layer())) {
-                UiSpace space;
-                glm::mat4 toWorld = canvas->transform().localToWorldMatrix();
-                space.canvasToClip = list.view.viewProjection() * toWorld;
-                float worldScale = std::max(canvas->transform().lossyScale().x, 1e-6f);
-                space.pixelsPerUnit = worldScale * pixelsPerWorldUnit(list.view, canvas->transform().position());
-                const glm::vec4& r = list.view.pixelRect;
-                glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.z),
-                           static_cast<GLsizei>(r.w));
-                ui_.draw(std::span(worldItems).subspan(i, end - i), space);
-            }
+        for (const PixelBox& box : drawn->boxes()) draw(std::optional(box));
+    };
+
+    // The render textures first: the lists that show them come later in render order.
+    for (size_t c = 0; c < lists.size(); ++c) {
+        const RenderList& list = lists[c];
+        if (!needed[c] || list.targetTexture.empty()) continue;
+        const std::optional<PixelArea>& textureArea = textureAreas[c];
+        if (textureArea && textureArea->empty()) continue;  // the kept texture still holds the picture
+        Framebuffer* target = nullptr;
+        if (RenderTexture* texture = registry.findRenderTexture(list.targetTexture))
+            target = targets_.target(list.targetTexture, texture->size());
+        if (!target) continue;
+        ++texturePasses_;
+        target->bind();
+        eachBox(textureArea, [&](std::optional<PixelBox> box) {
+            painter_.limitTo(box);
+            drawList(*cameras[c], list, worldItems);
+        });
+    }
+
+    eachBox(area, [&](std::optional<PixelBox> box) {
+        bindFrame();
+        painter_.limitTo(box);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        for (size_t c = 0; c < lists.size(); ++c)
+            if (needed[c] && lists[c].targetTexture.empty()) drawList(*cameras[c], lists[c], worldItems);
+        bindFrame();
+        painter_.limitTo(box);
+        // Each root canvas letterboxes its own reference rectangle.
+        for (size_t i = 0; i < screenItems.size();) {
+            size_t end = canvasEnd(screenItems, i);
+            ui_.draw(std::span(screenItems).subspan(i, end - i), screenSpace(*screenItems[i].canvas, size));
             i = end;
         }
-    }
-
-    frame_->bind();
-    // Each root canvas letterboxes its own reference rectangle.
-    for (size_t i = 0; i < screenItems.size();) {
-        size_t end = canvasEnd(screenItems, i);
-        ui_.draw(std::span(screenItems).subspan(i, end - i), screenSpace(*screenItems[i].canvas, size));
-        i = end;
-    }
-    drawOverlay(world, size);
+        drawOverlay(world, size);
+    });
     painter_.limitTo(std::nullopt);
     drawCalls_ = painter_.batch().drawCalls();
     textures_.endFrame();
     blitToWindow();
+}
+
+void GlRenderer::drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems) {
+    scene_.draw(list);
+    // World-space canvases this camera sees, over its sprites.
+    for (size_t i = 0; i < worldItems.size();) {
+        Canvas* canvas = worldItems[i].canvas;
+        size_t end = canvasEnd(worldItems, i);
+        if (camera.seesLayer(canvas->gameObject().layer())) {
+            UiSpace space;
+            glm::mat4 toWorld = canvas->transform().localToWorldMatrix();
+            space.canvasToClip = list.view.viewProjection() * toWorld;
+            float worldScale = std::max(canvas->transform().lossyScale().x, 1e-6f);
+            space.pixelsPerUnit = worldScale * pixelsPerWorldUnit(list.view, canvas->transform().position());
+            const glm::vec4& r = list.view.pixelRect;
+            glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.z),
+                       static_cast<GLsizei>(r.w));
+            ui_.draw(worldItems.subspan(i, end - i), space);
+        }
+        i = end;
+    }
 }
 
 UiSpace GlRenderer::screenSpace(const Canvas& canvas, glm::ivec2 size) const {
@@ -243,10 +261,18 @@ void GlRenderer::drawOverlay(World& world, glm::ivec2 size) {
     painter_.flush();
 }
 
+void GlRenderer::bindFrame() const {
+    if (frame_) {
+        frame_->bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+}
+
 // Drawn as a quad with the sprite program rather than with glBlitFramebuffer: on llvmpipe a blit
 // builds an internal shader that its disk cache does not keep, which costs every start-up ~70 ms.
 void GlRenderer::blitToWindow() {
-    if (!frame_) return;
+    if (!frame_) return;  // drawn into the window itself
     glm::ivec2 size = drawable_();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
@@ -258,12 +284,12 @@ void GlRenderer::blitToWindow() {
 }
 
 std::optional<Image> GlRenderer::readFrame() const {
-    if (!frame_) return std::nullopt;
+    if (frameSize_.x <= 0 || frameSize_.y <= 0) return std::nullopt;
     Image image;
-    image.width = frame_->width();
-    image.height = frame_->height();
+    image.width = frameSize_.x;
+    image.height = frameSize_.y;
     image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_ ? frame_->id() : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

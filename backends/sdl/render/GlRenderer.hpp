@@ -2,14 +2,17 @@
 // list into its render texture or the frame; world-space canvases draw with the cameras that see
 // their layer; then the screen-space canvases, letterboxed; last the screen overlay over the whole
 // window. The frame is drawn into an offscreen framebuffer of the drawable's size and copied to the
-// window, so a capture reads the frame just drawn whatever the window did with its buffers. When
-// only screen-space UI changed since the kept frame, only the pixels it can touch are drawn again.
+// window, so a capture reads the frame just drawn whatever the window did with its buffers; into
+// the window itself where the window keeps its pixels. The
+// frame and each render texture keep what was drawn into them: where only some quads or UI
+// elements changed, only the pixels those can touch, before and now, are drawn again.
 //
 // Needs a current GL 3.3 core context for its whole life.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "backends/sdl/gl/Framebuffer.hpp"
 #include "backends/sdl/image/Image.hpp"
@@ -24,6 +27,7 @@
 #include "engine/render/Renderer.hpp"
 
 namespace corvane {
+class Camera;
 class Canvas;
 class Resources;
 }  // namespace corvane
@@ -46,6 +50,9 @@ public:
     std::optional<Image> readFrame() const;
     // Copies the last drawn frame to the window's framebuffer.
     void blitToWindow();
+    // Whether the window's framebuffer keeps its pixels from one frame to the next: the frame is then
+    // kept in the window itself and nothing needs copying.
+    void setWindowKeepsPixels(bool keeps) { windowKeepsPixels_ = keeps; }
 
     // While off, render() draws nothing and the last frame stays (the app skips unchanged frames).
     void setDrawing(bool on) { drawing_ = on; }
@@ -59,13 +66,22 @@ public:
     int drawCalls() const { return drawCalls_; }
     // Render-texture cameras drawn in the last frame.
     int texturePasses() const { return texturePasses_; }
-    // The pixels the last frame drew anew; the whole frame unless only a part could change.
+    // The box around the pixels the last frame drew anew; the whole frame unless only a part could
+    // change.
     PixelBox redrawn() const { return redrawn_; }
+    // Pixels the last frame drew anew.
+    std::int64_t redrawnPixels() const { return redrawnPixels_; }
     // The next frame is drawn whole (the world drawn is another one).
-    void forgetFrame() { damage_.forget(); }
+    void forgetFrame() {
+        damage_.forget();
+        targets_.forget();
+    }
 
 private:
+    void bindFrame() const;
     void drawOverlay(World& world, glm::ivec2 size);
+    // A camera's list into the bound target, with the world-space canvases it sees.
+    void drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems);
     // A root screen-space canvas's units letterboxed into a frame of `size` pixels.
     UiSpace screenSpace(const Canvas& canvas, glm::ivec2 size) const;
 
@@ -77,11 +93,15 @@ private:
     RenderTargets targets_;
     ScenePass scene_;
     UiPass ui_;
+    // The kept frame, unless the window keeps it.
     std::unique_ptr<Framebuffer> frame_;
+    glm::ivec2 frameSize_{0};
     int drawCalls_ = 0;
     int texturePasses_ = 0;
     FrameDamage damage_;
     PixelBox redrawn_;
+    std::int64_t redrawnPixels_ = 0;
+    bool windowKeepsPixels_ = false;
     std::uint64_t wholeFrames_ = 0;
     bool drawing_ = true;
 };

@@ -5,18 +5,34 @@
 
 namespace corvane::sdl {
 
+RenderTargets::Target& RenderTargets::entry(std::string_view name) {
+    auto it = targets_.find(name);
+    if (it == targets_.end()) it = targets_.emplace(std::string(name), Target{}).first;
+    return it->second;
+}
+
 Framebuffer* RenderTargets::target(std::string_view name, glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0) return nullptr;
-    auto it = targets_.find(name);
-    if (it == targets_.end()) it = targets_.emplace(std::string(name), nullptr).first;
-    auto& fb = it->second;
+    Target& t = entry(name);
+    auto& fb = t.framebuffer;
+    // A new size is in what the damage compares, so the remade framebuffer is filmed whole.
     if (!fb || fb->width() != size.x || fb->height() != size.y) fb = std::make_unique<Framebuffer>(size.x, size.y);
-    return fb->complete() ? fb.get() : nullptr;
+    if (fb->complete()) return fb.get();
+    t.damage.forget();
+    return nullptr;
 }
+
+void RenderTargets::forget() {
+    for (auto& [name, target] : targets_) target.damage.forget();
+}
+
+FrameDamage& RenderTargets::damage(std::string_view name) { return entry(name).damage; }
 
 const GlTexture* RenderTargets::texture(std::string_view name) const {
     auto it = targets_.find(name);
-    return it != targets_.end() && it->second && it->second->complete() ? &it->second->color() : nullptr;
+    if (it == targets_.end()) return nullptr;
+    const auto& fb = it->second.framebuffer;
+    return fb && fb->complete() ? &fb->color() : nullptr;
 }
 
 void RenderTargets::prune(const RenderRegistry& registry) {

@@ -81,8 +81,8 @@ void UiPass::draw(std::span<const UiDrawItem> items, const UiSpace& space) {
     clearClip();
 }
 
-std::vector<UiMark> UiPass::measure(std::span<const UiDrawItem> items, const UiSpace& space, glm::ivec2 targetSize) {
-    std::vector<UiMark> marks;
+std::vector<DrawMark> UiPass::measure(std::span<const UiDrawItem> items, const UiSpace& space, glm::ivec2 targetSize) {
+    std::vector<DrawMark> marks;
     marks.reserve(items.size());
     canvasToClip_ = space.canvasToClip;
     for (const UiDrawItem& item : items) {
@@ -90,7 +90,7 @@ std::vector<UiMark> UiPass::measure(std::span<const UiDrawItem> items, const UiS
         measure_ = &m;
         drawItem(item, space);
         measure_ = nullptr;
-        UiMark mark{m.hash.value(), {}};
+        DrawMark mark{m.hash.value(), {}};
         if (m.any) {
             // A pixel is drawn when its centre is inside a quad; a pixel more on each side is slack.
             glm::vec2 lo = (m.lo * 0.5f + 0.5f) * glm::vec2(targetSize);

@@ -12,6 +12,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "backends/sdl/image/TextureLibrary.hpp"
+#include "backends/sdl/render/DrawMark.hpp"
 #include "backends/sdl/render/LookHash.hpp"
 #include "backends/sdl/render/MaterialLibrary.hpp"
 #include "backends/sdl/render/Painter.hpp"
@@ -35,14 +36,6 @@ struct UiSpace {
     glm::vec2 clipOffset{0, 0};
 };
 
-// What one draw item puts on screen: a hash of every quad it draws with its clip, and the pixels
-// those quads can touch.
-struct UiMark {
-    std::uint64_t look = 0;
-    PixelBox box;
-    bool operator==(const UiMark&) const = default;
-};
-
 class UiPass {
 public:
     UiPass(Painter& painter, TextureLibrary& textures, MaterialLibrary& materials, FontLibrary& fonts)
@@ -51,7 +44,7 @@ public:
     void draw(std::span<const UiDrawItem> items, const UiSpace& space);
     // The marks of `items` as draw() would draw them into a target of `targetSize` pixels; no GL
     // drawing is done (textures and glyphs are loaded as drawing would).
-    std::vector<UiMark> measure(std::span<const UiDrawItem> items, const UiSpace& space, glm::ivec2 targetSize);
+    std::vector<DrawMark> measure(std::span<const UiDrawItem> items, const UiSpace& space, glm::ivec2 targetSize);
 
 private:
     struct Measure {

@@ -1,0 +1,61 @@
+#include "backends/sdl/render/SceneMarks.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane::sdl {
+
+void addListRest(LookHash& hash, const RenderList& list) {
+    const CameraView& v = list.view;
+    hash.add(v.position).add(glm::vec4(v.rotation.x, v.rotation.y, v.rotation.z, v.rotation.w));
+    hash.add(v.fieldOfView).add(v.nearClip).add(v.farClip).add(v.pixelRect);
+    hash.add(static_cast<std::uint64_t>(list.clearFlags)).add(list.backgroundColor.vec()).add(list.targetTexture);
+    hash.add(static_cast<std::uint64_t>(list.lights.size()));
+    for (const RenderLight& l : list.lights) {
+        hash.add(static_cast<std::uint64_t>(l.type)).add(l.position).add(l.direction).add(l.color);
+        hash.add(l.range).add(l.cosOuter).add(l.cosInner).add(static_cast<std::uint64_t>(l.cullingMask));
+    }
+    hash.add(static_cast<std::uint64_t>(list.masks.size()));
+    for (const RenderMask& m : list.masks) hash.add(m.model).add(m.sprite).add(m.alphaCutoff);
+}
+
+PixelBox quadPixels(const RenderList& list, const glm::mat4& model) {
+    const glm::vec4& r = list.view.pixelRect;
+    const PixelBox rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.z), static_cast<int>(r.w)};
+    constexpr glm::vec4 local[4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}, {-0.5f, 0.5f, 0, 1}};
+    const glm::mat4 toClip = list.view.viewProjection() * model;
+    glm::vec2 lo(2), hi(-2);
+    for (const glm::vec4& corner : local) {
+        glm::vec4 clip = toClip * corner;
+        if (!(clip.w > 1e-6f)) return rect;
+        // Far outside the rectangle is as good as its edge, and keeps the pixels in range.
+        glm::vec2 ndc = glm::clamp(glm::vec2(clip) / clip.w, glm::vec2(-2), glm::vec2(2));
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    auto pixel = [&](glm::vec2 ndc) { return glm::vec2(r.x, r.y) + (ndc * 0.5f + 0.5f) * glm::vec2(r.z, r.w); };
+    glm::vec2 a = pixel(lo), b = pixel(hi);
+    int x0 = static_cast<int>(std::floor(a.x)) - 1, y0 = static_cast<int>(std::floor(a.y)) - 1;
+    int x1 = static_cast<int>(std::ceil(b.x)) + 1, y1 = static_cast<int>(std::ceil(b.y)) + 1;
+    return PixelBox{x0, y0, x1 - x0, y1 - y0}.intersect(rect);
+}
+
+std::vector<DrawMark> sceneMarks(const RenderList& list, const FilmedTextures& filmed) {
+    std::vector<DrawMark> marks;
+    marks.reserve(list.items.size());
+    for (const RenderItem& item : list.items) {
+        LookHash look;
+        look.add(item.model).add(item.normal).add(item.sprite).add(item.renderTexture).add(item.material);
+        if (!item.renderTexture.empty()) {
+            auto it = filmed.find(item.renderTexture);
+            look.add(it != filmed.end() ? it->second : 0);
+        }
+        look.add(item.color.vec()).add(static_cast<std::uint64_t>(item.lit)).add(item.ambient);
+        look.add(static_cast<std::uint64_t>(item.lights)).add(static_cast<std::uint64_t>(item.maskInteraction));
+        look.add(static_cast<std::uint64_t>(item.masks));
+        marks.push_back({look.value(), quadPixels(list, item.model)});
+    }
+    return marks;
+}
+
+}  // namespace corvane::sdl
