@@ -1,5 +1,8 @@
 #include "backends/sdl/image/TextureLibrary.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "backends/sdl/image/Image.hpp"
 #include "backends/sdl/image/ImageHeader.hpp"
 #include "engine/log/Log.hpp"
@@ -9,6 +12,10 @@ namespace corvane::sdl {
 namespace {
 
 constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
+// A picture is decoded at a power of √2 of its size: shown a little larger it decodes nothing again.
+constexpr float kStepsPerOctave = 2;
+// Nor below an eighth of the screen's scale, so that one growing from nothing decodes a few times.
+constexpr float kSmallestShare = 1.0f / 8;
 
 std::string_view asText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -22,27 +29,44 @@ TextureLibrary::TextureLibrary(const Resources& resources) : resources_(resource
     if (largest > 0 && largest < limits_.maxSide) limits_.maxSide = largest;
 }
 
-const GlTexture* TextureLibrary::get(std::string_view path) {
+const GlTexture* TextureLibrary::get(std::string_view path, std::optional<glm::vec2> shown) {
+    const float scale = scaleFor(path, shown);
     auto it = textures_.find(path);
-    if (it == textures_.end()) it = load(path, resources_.loadBytes(path, ResourceKind::Image));
+    if (it != textures_.end() && it->second.scalable && it->second.texture && it->second.scale < scale) {
+        // Quads of this frame may still be waiting to draw with the smaller one.
+        retired_.push_back(std::move(it->second.texture));
+        it = textures_.end();
+    }
+    if (it == textures_.end()) it = load(path, resources_.loadBytes(path, ResourceKind::Image), scale);
     it->second.lastDrawn = frame_;
     return it->second.texture.get();
 }
 
+float TextureLibrary::scaleFor(std::string_view path, std::optional<glm::vec2> shown) {
+    if (!shown) return pictureScale_;
+    const std::optional<glm::vec2> own = pixelSize(path);
+    if (!own || own->x <= 0 || own->y <= 0) return pictureScale_;
+    const float needed = std::max(shown->x / own->x, shown->y / own->y);
+    if (!std::isfinite(needed) || needed <= 0) return pictureScale_;
+    const float stepped = std::exp2(std::ceil(std::log2(needed) * kStepsPerOctave) / kStepsPerOctave);
+    return std::clamp(stepped, pictureScale_ * kSmallestShare, pictureScale_);
+}
+
 TextureLibrary::ByPath<TextureLibrary::Entry>::iterator TextureLibrary::load(
-    std::string_view path, const std::optional<std::vector<std::uint8_t>>& bytes) {
-    std::unique_ptr<GlTexture> texture;
+    std::string_view path, const std::optional<std::vector<std::uint8_t>>& bytes, float scale) {
+    Entry entry{nullptr, frame_, scale, false};
     std::optional<glm::vec2> size;
     if (bytes) {
-        if (auto image = decodeImage(asText(*bytes), path, pictureScale_, limits_)) {
-            texture = std::make_unique<GlTexture>(image->width, image->height, image->rgba.data());
+        if (auto image = decodeImage(asText(*bytes), path, scale, limits_)) {
+            entry.texture = std::make_unique<GlTexture>(image->width, image->height, image->rgba.data());
+            entry.scalable = imageFormatOf(asText(*bytes)) == ImageFormat::Svg;
             auto declared = declaredImageSize(asText(*bytes));
             size = glm::vec2(declared ? *declared : glm::ivec2(image->width, image->height));
         }
     }
-    if (!texture) Log::warning("image {} is not shown", path);
+    if (!entry.texture) Log::warning("image {} is not shown", path);
     sizes_.insert_or_assign(std::string(path), size);
-    return textures_.insert_or_assign(std::string(path), Entry{std::move(texture), frame_}).first;
+    return textures_.insert_or_assign(std::string(path), std::move(entry)).first;
 }
 
 std::optional<glm::vec2> TextureLibrary::pixelSize(std::string_view path) {
@@ -55,12 +79,13 @@ std::optional<glm::vec2> TextureLibrary::pixelSize(std::string_view path) {
         sizes_.emplace(std::string(path), size);
         return size;
     }
-    load(path, bytes);
+    load(path, bytes, pictureScale_);
     return sizes_.at(std::string(path));
 }
 
 void TextureLibrary::endFrame() {
     ++frame_;
+    retired_.clear();
     // Failed images stay, so that they are logged once.
     std::erase_if(textures_,
                   [this](const auto& e) { return e.second.texture && frame_ - e.second.lastDrawn > kKeepFrames; });
