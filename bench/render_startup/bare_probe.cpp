@@ -4,6 +4,9 @@
 //                          timestamp (CLOCK_REALTIME nanoseconds)
 //   loop SECONDS           clears and presents 60 frames a second, as a game loop on a 60 Hz
 //                          display would, and prints the share of one core and the frames a second
+//   flushed-loop SECONDS   the same, each frame flushed before its swap as the game does: the
+//                          offscreen driver's swap does not flush, so the plain loop's clears are
+//                          never carried out (each discards the one before)
 //   frames N               clears and presents N frames back to back and prints the CPU
 //                          milliseconds per frame
 // CPU is the whole process's, every thread (llvmpipe's too).
@@ -23,17 +26,20 @@ double clockSeconds(clockid_t clock) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-void frame(SDL_Window* window) {
+void frame(SDL_Window* window, bool flush = false) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (flush) glFlush();
     SDL_GL_SwapWindow(window);
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: render_probe_bare [--size WxH] first-frame START_NS | loop SECONDS | frames N\n");
+    std::fprintf(
+        stderr,
+        "usage: render_probe_bare [--size WxH] first-frame START_NS | loop SECONDS | flushed-loop SECONDS | frames N\n");
     return 2;
 }
 
@@ -66,12 +72,13 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::_Exit(0);  // start-up is measured, not tear-down
     }
-    if (std::strcmp(mode, "loop") == 0) {
+    if (std::strcmp(mode, "loop") == 0 || std::strcmp(mode, "flushed-loop") == 0) {
+        bool flush = std::strcmp(mode, "flushed-loop") == 0;
         double seconds = std::atof(amount), period = 1.0 / 60;
         double cpu0 = clockSeconds(CLOCK_PROCESS_CPUTIME_ID), start = clockSeconds(CLOCK_MONOTONIC);
         long frames = 0;
         for (double next = start; clockSeconds(CLOCK_MONOTONIC) - start < seconds; ++frames) {
-            frame(window);
+            frame(window, flush);
             next += period;
             double left = next - clockSeconds(CLOCK_MONOTONIC);
             if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));

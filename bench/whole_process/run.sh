@@ -3,7 +3,9 @@
 # offscreen driver at the game's window size, in pairs so that both see the same machine:
 #   start-up   the first presented frame and the first that is not black, launch to swap
 #   title      the executable left waiting on its title: share of one core, frames a second, peak
-#              resident memory, against the bare program's 60-frame loop
+#              resident memory, against the bare program's 60-frame loop, plain and flushed (the
+#              offscreen driver's swap does not flush, so the plain loop never draws its frames;
+#              the game flushes each frame before its swap)
 #   per frame  CPU per presented frame on the title, the atelier with a message, the open colour
 #              wheel and the busy test scene, against the bare program's frame
 #   atelier    the atelier waiting with its message shown (its cursor pulsing, the girl in the
@@ -52,6 +54,8 @@ for ((run = 0; run < runs; ++run)); do
   line=$("$bench/render_probe_bare" --size 450x800 loop "$seconds")
   record bare_loop_cpu_percent "$(field cpu_percent <<<"$line")"
   record bare_loop_fps "$(field fps <<<"$line")"
+  line=$("$bench/render_probe_bare" --size 450x800 flushed-loop "$seconds")
+  record bare_flushed_loop_cpu_percent "$(field cpu_percent <<<"$line")"
 
   record bare_cpu_ms_per_frame "$("$bench/render_probe_bare" --size 450x800 frames 120 | field cpu_ms_per_frame)"
   for screen in title atelier roulette busy; do
@@ -85,6 +89,7 @@ print()
 ratio("first presented frame / bare", "game_first_frame_ms", "bare_first_frame_ms")
 ratio("first non-black frame / bare first frame", "game_first_lit_frame_ms", "bare_first_frame_ms")
 ratio("title waiting CPU / bare 60-frame loop", "title_cpu_percent", "bare_loop_cpu_percent")
+ratio("title waiting CPU / bare flushed 60-frame loop", "title_cpu_percent", "bare_flushed_loop_cpu_percent")
 for s in ("title", "atelier", "roulette", "busy"):
     ratio(f"{s} CPU per frame / bare frame", f"{s}_cpu_ms_per_frame", "bare_cpu_ms_per_frame")
 PY

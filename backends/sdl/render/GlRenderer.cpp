@@ -195,7 +195,7 @@ void GlRenderer::render(World& world) {
         bindFrame();
         painter_.limitTo(box);
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         for (size_t c = 0; c < lists.size(); ++c)
             if (needed[c] && lists[c].targetTexture.empty()) drawList(*cameras[c], lists[c], worldItems);
         bindFrame();

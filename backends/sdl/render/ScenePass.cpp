@@ -27,6 +27,7 @@ void ScenePass::useMasks(const RenderList& list, std::uint32_t masks) {
     painter_.flush();
     ShadingState kept = painter_.shading();
     glStencilMask(0xFF);
+    glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);  // the stencil is written only while its test is on
@@ -61,16 +62,13 @@ void ScenePass::draw(const RenderList& list) {
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     painter_.scissor(PixelBox{x, y, w, h});
-    glStencilMask(0xFF);
-    glClearStencil(0);
+    // Nothing tests depth, and the stencil is cleared when masks are first drawn into it: only the
+    // colour is cleared, which a software rasteriser pays for pixel by pixel.
     if (list.clearFlags == CameraClear::SolidColor) {
         const Color& c = list.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    glStencilMask(0x00);
     stencilMasks_ = 0;
 
     painter_.begin(list.view.viewProjection(), list.lights);

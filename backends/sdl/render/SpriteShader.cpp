@@ -1,6 +1,7 @@
 #include "backends/sdl/render/SpriteShader.hpp"
 
 #include <string>
+#include <vector>
 
 namespace corvane::sdl {
 namespace {
@@ -27,8 +28,10 @@ void main() {
 }
 )";
 
-// The lighting mirrors engine/render/Lighting.cpp term by term.
-constexpr const char* kFragment = R"(#version 330 core
+// The lighting mirrors engine/render/Lighting.cpp term by term. Built once per number of lights
+// (kLightCount is defined ahead of it): a software rasteriser runs a loop over a uniform count, and
+// reads arrays at a varying index, lane by lane; with a constant count it runs straight code.
+constexpr const char* kFragment = R"(
 const int kMaxLights = 8;
 in vec3 vWorld;
 in vec2 vUv;
@@ -38,7 +41,6 @@ flat in vec2 vLook;
 uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform int uLightSpot[kMaxLights];
 uniform vec3 uLightPosition[kMaxLights];
 uniform vec3 uLightDirection[kMaxLights];
@@ -84,7 +86,7 @@ void main() {
     if (vLook.x > 0.5) {
         vec3 n = normalize(vNormal);
         vec3 light = uAmbient;
-        for (int i = 0; i < uLightCount; ++i) light += contribution(i, n);
+        for (int i = 0; i < kLightCount; ++i) light += contribution(i, n);
         color.rgb *= light;
     }
     fragColor = color;
@@ -103,47 +105,95 @@ void main() {
 }
 )";
 
+// The uniform names of each light slot, made once.
+struct LightUniforms {
+    std::string spot, position, direction, color, range, cosOuter, cosInner;
+};
+const std::array<LightUniforms, SpriteShader::kMaxLights>& lightUniforms() {
+    static const auto names = [] {
+        std::array<LightUniforms, SpriteShader::kMaxLights> all;
+        for (size_t i = 0; i < all.size(); ++i) {
+            auto named = [i](const char* base) {
+                std::string name(base);
+                name += '[';
+                name += std::to_string(i);
+                name += ']';
+                return name;
+            };
+            all[i] = {named("uLightSpot"),  named("uLightPosition"), named("uLightDirection"), named("uLightColor"),
+                      named("uLightRange"), named("uLightCosOuter"), named("uLightCosInner")};
+        }
+        return all;
+    }();
+    return names;
+}
+
+std::string litFragment(int lights) {
+    return "#version 330 core\nconst int kLightCount = " + std::to_string(lights) + ";\n" + kFragment;
+}
+
 }  // namespace
 
-SpriteShader::SpriteShader()
-    : program_("sprite", kVertex, kFragment), plain_("sprite-plain", kVertex, kPlainFragment) {}
+SpriteShader::SpriteShader() : plain_("sprite-plain", kVertex, kPlainFragment) { lit(0); }
+
+bool SpriteShader::valid() const { return plain_.valid() && lit_[0] && lit_[0]->valid(); }
+
+ShaderProgram& SpriteShader::lit(int lights) {
+    auto& program = lit_[static_cast<size_t>(lights)];
+    if (!program)
+        program = std::make_unique<ShaderProgram>("sprite-lit-" + std::to_string(lights), kVertex, litFragment(lights));
+    return *program;
+}
 
 void SpriteShader::begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights) {
     lights_ = lights;
+    viewProjection_ = viewProjection;
+    ++begun_;
     plain_.use();
     plain_.set("uViewProjection", viewProjection);
     plain_.set("uTexture", 0);
-    program_.use();
-    program_.set("uViewProjection", viewProjection);
-    program_.set("uTexture", 0);
+    plainInUse_ = true;
     apply(ShadingState{});
 }
 
 void SpriteShader::use(bool plain) {
     if (plain == plainInUse_) return;
-    (plain ? plain_ : program_).use();
+    if (plain) {
+        plain_.use();
+    } else {
+        lit(litInUse_).use();
+    }
     plainInUse_ = plain;
 }
 
 void SpriteShader::apply(const ShadingState& state) {
-    use(false);
-    program_.set("uAlphaCutoff", state.alphaCutoff);
-    program_.set("uAmbient", state.ambient);
-    int count = 0;
-    for (size_t i = 0; i < lights_.size() && i < 32 && count < kMaxLights; ++i) {
-        if (!(state.lights & (1u << i))) continue;
-        const RenderLight& l = lights_[i];
-        std::string at = "[" + std::to_string(count) + "]";
-        program_.set("uLightSpot" + at, l.type == LightType::Spot ? 1 : 0);
-        program_.set("uLightPosition" + at, l.position);
-        program_.set("uLightDirection" + at, l.direction);
-        program_.set("uLightColor" + at, l.color);
-        program_.set("uLightRange" + at, l.range);
-        program_.set("uLightCosOuter" + at, l.cosOuter);
-        program_.set("uLightCosInner" + at, l.cosInner);
-        ++count;
+    std::vector<const RenderLight*> shining;
+    for (size_t i = 0; i < lights_.size() && i < 32 && shining.size() < kMaxLights; ++i)
+        if (state.lights & (1u << i)) shining.push_back(&lights_[i]);
+    const int count = static_cast<int>(shining.size());
+    ShaderProgram& program = lit(count);
+    program.use();
+    plainInUse_ = false;
+    litInUse_ = count;
+    // A variant first used since begin() has not seen this pass's matrix yet.
+    if (begunFor_[static_cast<size_t>(count)] != begun_) {
+        program.set("uViewProjection", viewProjection_);
+        program.set("uTexture", 0);
+        begunFor_[static_cast<size_t>(count)] = begun_;
     }
-    program_.set("uLightCount", count);
+    program.set("uAlphaCutoff", state.alphaCutoff);
+    program.set("uAmbient", state.ambient);
+    for (size_t i = 0; i < shining.size(); ++i) {
+        const RenderLight& l = *shining[i];
+        const LightUniforms& u = lightUniforms()[i];
+        program.set(u.spot, l.type == LightType::Spot ? 1 : 0);
+        program.set(u.position, l.position);
+        program.set(u.direction, l.direction);
+        program.set(u.color, l.color);
+        program.set(u.range, l.range);
+        program.set(u.cosOuter, l.cosOuter);
+        program.set(u.cosInner, l.cosInner);
+    }
 }
 
 }  // namespace corvane::sdl

@@ -1,11 +1,14 @@
-// The one program everything is drawn with: texture × tint, greyed by the vertex's saturation
+// The program everything is drawn with: texture × tint, greyed by the vertex's saturation
 // (materials), lit where the vertex says so (ambient plus point and spot lights, the engine's
 // lighting model), optionally discarding texels at or below an alpha cutoff (mask shapes). One
-// texture per draw, read once per pixel. Quads that need none of that (unlit, full colour, no
-// cutoff) draw with a plain variant that only tints the texel.
+// texture per draw, read once per pixel. It is built for each number of lights that shine on a
+// draw, when first needed. Quads that need none of that (unlit, full colour, no cutoff) draw with
+// a plain variant that only tints the texel.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include <glm/mat4x4.hpp>
@@ -30,9 +33,9 @@ public:
     static constexpr int kMaxLights = 8;
 
     SpriteShader();
-    bool valid() const { return program_.valid() && plain_.valid(); }
+    bool valid() const;
 
-    // Makes the full program current with `viewProjection` and the lights of this frame.
+    // Starts a pass with `viewProjection` and the lights of this frame, the full program current.
     void begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights);
     // Sets the full program's shading (and makes it current).
     void apply(const ShadingState& state);
@@ -40,8 +43,15 @@ public:
     void use(bool plain);
 
 private:
-    ShaderProgram program_;
+    // The full program for `lights` lights.
+    ShaderProgram& lit(int lights);
+
     ShaderProgram plain_;
+    std::array<std::unique_ptr<ShaderProgram>, kMaxLights + 1> lit_;
+    std::array<std::uint64_t, kMaxLights + 1> begunFor_{};  // the pass each one's matrix is from
+    glm::mat4 viewProjection_{1};
+    std::uint64_t begun_ = 0;
+    int litInUse_ = 0;
     bool plainInUse_ = false;
     std::span<const RenderLight> lights_;
 };
