@@ -1,7 +1,8 @@
 // Whether the world has anything to animate: a platform that can sleep until the next input asks
 // this before waiting. Subsystems and components that change over time without input (tweens,
 // reveals, particles, routines waiting on time) add a source that says so; a one-off change
-// requests a single frame.
+// requests a single frame. Ambient sources (endless loops that only keep the screen alive) ask for
+// frames at a lower rate, while no other source is busy.
 #pragma once
 
 #include <algorithm>
@@ -27,6 +28,7 @@ public:
         sources_.push_back(
             {Ref<const Component>(&owner), true, [busy = std::move(busy)](const World&) { return busy(); }});
     }
+    void addAmbientSource(Source source) { ambient_.push_back(std::move(source)); }
     // Asks for at least one more frame, e.g. after something changed outside the frame loop.
     void requestFrame() { requested_ = true; }
 
@@ -38,6 +40,11 @@ public:
             if (e.busy(world_)) return true;
         }
         return false;
+    }
+
+    // True when some ambient source is busy.
+    bool needsAmbientFrames() const {
+        return std::any_of(ambient_.begin(), ambient_.end(), [this](const Source& s) { return s(world_); });
     }
 
     void frame(World&, FramePhase phase) override {
@@ -54,6 +61,7 @@ private:
     };
     World& world_;
     std::vector<Entry> sources_;
+    std::vector<Source> ambient_;
     bool requested_ = false;
 };
 

@@ -127,6 +127,11 @@ Sequence& Sequence::setUnscaled(bool unscaled) {
     return *this;
 }
 
+Sequence& Sequence::setAmbient(bool ambient) {
+    ambient_ = ambient;
+    return *this;
+}
+
 Sequence& Sequence::linkTo(Object* owner) {
     linked_ = owner != nullptr;
     link_ = owner;

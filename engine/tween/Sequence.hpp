@@ -60,6 +60,9 @@ public:
     Sequence& setRelative(bool relative = true);
     // Runs on unscaled time, unaffected by the world's time scale.
     Sequence& setUnscaled(bool unscaled = true);
+    // Only keeps the screen alive (a pulse, a cursor's beat): while nothing else animates, its
+    // frames may come at a lower rate. It runs on the same clock either way.
+    Sequence& setAmbient(bool ambient = true);
     // The sequence is killed once `owner` is destroyed.
     Sequence& linkTo(Object* owner);
     // Runs after the end-time callbacks of the last pass, unless one of them killed the sequence.
@@ -81,6 +84,7 @@ public:
     // Neither ended nor killed (its owner, if linked, still alive).
     bool isActive() const { return !ended() && !(linked_ && !link_); }
     bool isUnscaled() const { return unscaled_; }
+    bool isAmbient() const { return ambient_; }
     // The length of one pass.
     double duration() const { return duration_; }
     // Time into the current pass.
@@ -129,6 +133,7 @@ private:
     LoopType loopType_ = LoopType::Restart;
     bool relative_ = false;
     bool unscaled_ = false;
+    bool ambient_ = false;
     bool paused_ = false;
     bool finished_ = false;
     bool killed_ = false;

@@ -8,6 +8,11 @@ void TweenRunner::add(SequenceRef sequence) {
     if (sequence) sequences_.push_back(std::move(sequence));
 }
 
+std::size_t TweenRunner::ambientCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(sequences_.begin(), sequences_.end(), [](const SequenceRef& s) { return s->isAmbient(); }));
+}
+
 void TweenRunner::frame(World& world, FramePhase phase) {
     if (phase != FramePhase::AfterUpdate) return;
     const Time& time = world.time();

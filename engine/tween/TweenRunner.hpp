@@ -18,6 +18,8 @@ public:
     void add(SequenceRef sequence);
     // Sequences held here: those running, paused, or ended since the last frame.
     std::size_t sequenceCount() const { return sequences_.size(); }
+    // Of those, the ones that only keep the screen alive.
+    std::size_t ambientCount() const;
 
     void frame(World& world, FramePhase phase) override;
 

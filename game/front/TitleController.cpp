@@ -148,7 +148,8 @@ void TitleController::start() {
             seqLoadPulse_->append(tween::canvasGroupAlpha(*group, 1, kPulseIn))
                 .appendInterval(kPulseHold)
                 .append(tween::canvasGroupAlpha(*group, kPulseLow, kPulseOut))
-                .setLoops(-1, LoopType::Restart);
+                .setLoops(-1, LoopType::Restart)
+                .setAmbient();
         });
     }
 

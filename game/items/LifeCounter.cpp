@@ -28,7 +28,7 @@ void LifeCounter::start() {
         Transform& fore = foreImage->transform();
         auto pulse = Sequence::create(&world());
         pulse->append(tween::scale(fore, 0.8f, 1.0)).append(tween::scale(fore, 1.0f, 1.0));
-        pulse->setLoops(-1);
+        pulse->setLoops(-1).setAmbient();
         pulse->linkTo(this);
     }
     updateLife();

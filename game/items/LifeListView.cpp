@@ -80,7 +80,7 @@ void LifeListView::showCostLife(int num) {
         if (!heart || i < children - num) continue;
         auto pulse = Sequence::create(&world());
         pulse->append(tween::scale(heart->transform(), 1.3f, 0.2)).append(tween::scale(heart->transform(), 1.0f, 0.2));
-        pulse->setLoops(-1);
+        pulse->setLoops(-1).setAmbient();
         listSeq.push_back(pulse);
     }
 }

@@ -67,7 +67,7 @@ void MenuCmdPanel::setWikiHilighted(bool hilight) {
     if (seqHilight) seqHilight->kill();
     if (!hilight || !mark) return;
     seqHilight = Sequence::create(&world());
-    seqHilight->append(tween::fade(*mark, 1, 0.5)).append(tween::fade(*mark, 0.5f, 0.5)).setLoops(-1);
+    seqHilight->append(tween::fade(*mark, 1, 0.5)).append(tween::fade(*mark, 0.5f, 0.5)).setLoops(-1).setAmbient();
 }
 
 }  // namespace corvane

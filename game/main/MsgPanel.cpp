@@ -93,7 +93,8 @@ void MsgPanel::showCursol() {
     seqCursol = Sequence::create(&world());
     seqCursol->append(tween::scale(cursor->transform(), cursolBaseScale_ * 1.2f, 0.3))
         .append(tween::scale(cursor->transform(), cursolBaseScale_, 0.3))
-        .setLoops(-1);
+        .setLoops(-1)
+        .setAmbient();
     cursor->gameObject().setActive(true);
 }
 

@@ -1,5 +1,6 @@
 // The app sleeps between inputs only while the world has nothing to animate: running sequences,
-// routines, reveals and particles keep frames coming, and an idle world lets it wait.
+// routines, reveals and particles keep frames coming, endless loops that only keep the screen
+// alive ask for them at a lower rate, and an idle world lets it wait.
 #include <gtest/gtest.h>
 
 #include "backend_test_support.hpp"
@@ -62,6 +63,28 @@ TEST(FrameDemand, AnimationsKeepFramesComingUntilTheyEnd) {
         EXPECT_GE(frames, c.minFrames);
         EXPECT_LE(frames, c.maxFrames);
     }
+}
+
+TEST(FrameDemand, AnEndlessLoopThatOnlyKeepsTheScreenAliveAsksForAmbientFramesAlone) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr);
+    World world;
+    app->attach(world);
+    auto pulse = Sequence::create(&world);
+    pulse->appendInterval(0.5).setLoops(-1).setAmbient();
+    EXPECT_FALSE(app->worldNeedsFrames());
+    EXPECT_TRUE(app->worldNeedsAmbientFrames());
+
+    auto fade = Sequence::create(&world);
+    fade->appendInterval(0.2);
+    EXPECT_TRUE(app->worldNeedsFrames()) << "another animation runs at the full rate";
+    for (int i = 0; i < 20; ++i) app->stepFrame(1.0 / 60);
+    EXPECT_FALSE(app->worldNeedsFrames()) << "and ends";
+
+    pulse->kill();
+    app->stepFrame(1.0 / 60);
+    EXPECT_FALSE(app->worldNeedsAmbientFrames());
+    app->detach();
 }
 
 TEST(FrameDemand, AnIdleWorldIsNotDrawnAgainButItsKeptFrameIsShownAgain) {

@@ -18,12 +18,12 @@ struct LoopRun {
 
 // A frame loop on a simulated clock: each frame waits as the pacer says (rounded up to whole
 // milliseconds, as the real sleep is), works for `workSeconds`, then swaps for `swapSeconds`.
-LoopRun loop(sdl::FramePacer& pacer, double seconds, double workSeconds, double swapSeconds) {
+LoopRun loop(sdl::FramePacer& pacer, double seconds, double workSeconds, double swapSeconds, bool ambient = false) {
     LoopRun run;
     double now = 0;
     while (now < seconds) {
-        now += std::ceil(pacer.waitBefore(now) * 1000) / 1000;
-        pacer.frameStarted(now);
+        now += std::ceil(pacer.waitBefore(now, ambient) * 1000) / 1000;
+        pacer.frameStarted(now, ambient);
         now += workSeconds + swapSeconds;
         pacer.swapTook(swapSeconds);
         ++run.frames;
@@ -54,6 +54,31 @@ TEST(FramePacer, KeepsToTheCapOnlyWhereSwapsDoNotWait) {
         EXPECT_LE(run.frames, c.maxFrames);
         EXPECT_EQ(pacer.swapsWait(), c.swapsWait);
     }
+}
+
+TEST(FramePacer, AmbientFramesKeepToTheirLowerCapAlsoWhereSwapsWait) {
+    struct Case {
+        const char* what;
+        double cap, ambientCap, swap;
+        int minFrames, maxFrames;  // in two seconds
+    };
+    const std::vector<Case> cases = {
+        {"swaps return at once", 60, 30, 0.00005, 59, 61},
+        {"swaps block for a 60 Hz display", 60, 30, 0.0147, 56, 61},
+        {"no ambient cap: the cap", 60, 0, 0.00005, 118, 121},
+        {"an ambient cap above the cap: the cap", 60, 120, 0.00005, 118, 121},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sdl::FramePacer pacer(c.cap);
+        pacer.setAmbientCap(c.ambientCap);
+        LoopRun run = loop(pacer, 2.0, 0.002, c.swap, true);
+        EXPECT_GE(run.frames, c.minFrames);
+        EXPECT_LE(run.frames, c.maxFrames);
+    }
+    sdl::FramePacer pacer(60);
+    pacer.setAmbientCap(30);
+    EXPECT_GE(loop(pacer, 2.0, 0.002, 0.00005).frames, 118) << "frames that are not ambient keep to the cap";
 }
 
 TEST(FramePacer, AfterAStallTheNextFrameWaitsAWholePeriodRatherThanRushing) {

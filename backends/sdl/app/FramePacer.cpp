@@ -4,14 +4,17 @@
 
 namespace corvane::sdl {
 
-double FramePacer::waitBefore(double now) const {
-    if (period_ <= 0 || swapsWait_) return 0;
+bool FramePacer::slowed(bool ambient) const { return ambient && ambientPeriod_ > period_; }
+
+double FramePacer::waitBefore(double now, bool ambient) const {
+    if (!slowed(ambient) && (period_ <= 0 || swapsWait_)) return 0;
     return std::max(0.0, nextStart_ - now);
 }
 
-void FramePacer::frameStarted(double now) {
+void FramePacer::frameStarted(double now, bool ambient) {
+    double period = slowed(ambient) ? ambientPeriod_ : period_;
     // After a stall of more than a frame the grid starts again from now, rather than rushing.
-    nextStart_ = now - nextStart_ > period_ ? now + period_ : nextStart_ + period_;
+    nextStart_ = now - nextStart_ > period ? now + period : nextStart_ + period;
 }
 
 void FramePacer::swapTook(double seconds) {

@@ -34,9 +34,16 @@ void sleepSeconds(double seconds) {
 // say so themselves).
 bool engineAnimates(const World& world) {
     if (world.hasRunningRoutines()) return true;
-    if (const auto* tweens = world.findSubsystem<TweenRunner>(); tweens && tweens->sequenceCount() > 0) return true;
+    if (const auto* tweens = world.findSubsystem<TweenRunner>();
+        tweens && tweens->sequenceCount() > tweens->ambientCount())
+        return true;
     if (const auto* events = world.findSubsystem<EventSystem>(); events && events->isPointerDown()) return true;
     return false;
+}
+
+bool engineKeepsAlive(const World& world) {
+    const auto* tweens = world.findSubsystem<TweenRunner>();
+    return tweens && tweens->ambientCount() > 0;
 }
 
 }  // namespace
@@ -52,6 +59,7 @@ std::unique_ptr<SdlApp> SdlApp::open(const SdlAppOptions& options, const Resourc
     // Never more frames than the display shows.
     double refresh = app->window_->refreshRate();
     app->pacer_.setCap(refresh > 0 ? refresh : options.maxFramesPerSecond);
+    app->pacer_.setAmbientCap(options.ambientFramesPerSecond);
     app->lastFrame_ = app->lastPresented_ = SDL_GetPerformanceCounter();
     return app;
 }
@@ -65,6 +73,7 @@ void SdlApp::attach(World& world) {
     renderer_->forgetFrame();
     renderer_->provideFontMetrics(world);
     world.subsystem<FrameDemand>().addSource(engineAnimates);
+    world.subsystem<FrameDemand>().addAmbientSource(engineKeepsAlive);
 }
 
 void SdlApp::detach() {
@@ -86,6 +95,8 @@ void SdlApp::provideClipboard(Clipboard& clipboard) {
 }
 
 bool SdlApp::worldNeedsFrames() const { return world_ && world_->subsystem<FrameDemand>().needsFrames(); }
+
+bool SdlApp::worldNeedsAmbientFrames() const { return world_ && world_->subsystem<FrameDemand>().needsAmbientFrames(); }
 
 int SdlApp::pumpEvents(double waitSeconds) {
     SDL_Event event;
@@ -135,18 +146,20 @@ void SdlApp::present() {
 }
 
 bool SdlApp::runFrame() {
-    bool idle = !worldNeedsFrames() && !input_.pointerHeld();
+    bool animating = worldNeedsFrames() || input_.pointerHeld();
+    bool ambient = !animating && worldNeedsAmbientFrames();
+    bool idle = !animating && !ambient;
     int events = 0;
     if (idle) {
         events = pumpEvents(options_.idleWaitSeconds);
     } else {
-        sleepSeconds(pacer_.waitBefore(nowSeconds()));
+        sleepSeconds(pacer_.waitBefore(nowSeconds(), ambient));
         events = pumpEvents(0);
     }
     if (quit_) return false;
     double dt = std::clamp(secondsSince(lastFrame_), 0.0, options_.maxStepSeconds);
     lastFrame_ = SDL_GetPerformanceCounter();
-    pacer_.frameStarted(nowSeconds());
+    pacer_.frameStarted(nowSeconds(), ambient);
     // Woken by the timeout with nothing new: the world still steps (work posted from other threads
     // runs), but the unchanged picture is not drawn again; now and then the kept one is shown.
     bool draw = !idle || events > 0;

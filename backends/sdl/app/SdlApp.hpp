@@ -1,7 +1,8 @@
 // The real platform around one world: the window (or the offscreen driver), the GL renderer, input
 // and the frame loop. The executable opens it, attaches its world, then calls `runFrame` until it
 // returns false (or `run`). A frame: wait for input while the world has nothing to animate (or,
-// while it animates, for the cap where the display does not pace the swaps), hand the events to
+// while it animates, for the cap where the display does not pace the swaps, and for a lower cap
+// while only endless loops that keep the screen alive animate), hand the events to
 // the world, step it by the time that passed (it renders in its render phase), show the frame.
 // When what would be drawn is unchanged the drawing is skipped, and now and then the kept frame
 // is shown again.
@@ -33,6 +34,9 @@ struct SdlAppOptions {
     // Frames per second where presenting does not wait for the display and the display's rate is
     // unknown; 0 for no limit.
     double maxFramesPerSecond = 60;
+    // Frames per second while only endless loops that keep the screen alive animate (a pulse, a
+    // cursor's beat): they change little from frame to frame.
+    double ambientFramesPerSecond = 30;
     // Longest step given to the world at once (after a stall or a long wait).
     double maxStepSeconds = 0.1;
 };
@@ -73,8 +77,9 @@ public:
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
-    // Whether the attached world has anything to animate now.
+    // Whether the attached world has anything to animate now, at the full rate; at the ambient one.
     bool worldNeedsFrames() const;
+    bool worldNeedsAmbientFrames() const;
 
     SdlWindow& window() { return *window_; }
     GlRenderer& renderer() { return *renderer_; }
