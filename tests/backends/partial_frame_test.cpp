@@ -130,6 +130,7 @@ TEST(PartialFrame, AChangedUiElementRedrawsOnlyItsPixelsAndMatchesAWholeRedraw) 
 // of its own: a disc and a block on layer 9.
 struct PictureRoom {
     static constexpr int kPictureLayer = 9;
+    SpriteRenderer* wall = nullptr;
     GameObject* stool = nullptr;
     GameObject* disc = nullptr;
     SpriteRenderer* block = nullptr;
@@ -156,7 +157,8 @@ struct PictureRoom {
         auto* mc = world.createObject("Main Camera")->addComponent<Camera>();
         mc->cullingMask = ~(1 << kPictureLayer);
         mc->backgroundColor = Color{0.16f, 0.17f, 0.23f, 1};
-        sprite(world, "Wall", {0, 0, 9}, {7, 9}, "Textures/checker")->getComponent<SpriteRenderer>()->lit = true;
+        wall = sprite(world, "Wall", {0, 0, 9}, {7, 9}, "Textures/checker")->getComponent<SpriteRenderer>();
+        wall->lit = true;
         sprite(world, "Picture", {0.6f, 1, 8}, {2.5f, 2.5f}, "")->getComponent<SpriteRenderer>()->renderTexture =
             "Picture";
         stool = sprite(world, "Stool", {-1.2f, -2.2f, 8}, {1, 1}, "Textures/stripes");
@@ -247,6 +249,65 @@ TEST(PartialFrame, AChangedQuadRedrawsOnlyItsPixelsInTheFrameAndInThePictureItSh
         ASSERT_TRUE(partial && redrawn);
         EXPECT_EQ(differingPixels(*partial, *redrawn), 0);
     }
+}
+
+TEST(PartialFrame, ChangesAboveTheSameQuadsStartFromThoseQuadsDrawnOnce) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
+    World world;
+    PictureRoom room(world);
+    app->attach(world);
+    app->stepFrame(1.0 / 60);
+    auto sameAsWholeRedraw = [&] {
+        auto partial = app->renderer().readFrame();
+        app->renderer().forgetFrame();
+        app->stepFrame(1.0 / 60);
+        auto whole = app->renderer().readFrame();
+        return partial && whole && differingPixels(*partial, *whole) == 0;
+    };
+    struct Phase {
+        const char* what;
+        std::function<void(int)> change;  // frame by frame
+        std::vector<int> starts;          // targets drawn from their under-layer, frame by frame
+    };
+    const Phase phases[] = {
+        // The picture over the wall changes: after two frames the wall is kept under it. In the
+        // picture the disc, its first quad, moves: nothing under it to keep.
+        {"the disc moves",
+         [&](int i) {
+             room.disc->transform().setLocalPosition({499.6f - 0.1f * static_cast<float>(i), 0.3f, 5});
+         },
+         {0, 1, 1, 1}},
+        {"the disc moves and the stool, above the wall too",
+         [&](int i) {
+             room.disc->transform().setLocalPosition({499.f + 0.1f * static_cast<float>(i), 0.3f, 5});
+             room.stool->transform().setLocalPosition({-1.1f + 0.1f * static_cast<float>(i), -2.3f, 8});
+         },
+         {0, 1, 1}},
+        {"the block, over the disc in the picture, changes colour",
+         [&](int i) {
+             room.block->setColor(Color{0.3f + 0.1f * static_cast<float>(i), 0.35f, 0.9f, 1});
+         },
+         {0, 2, 2}},
+        {"the wall itself changes",
+         [&](int i) {
+             room.wall->setColor(Color{1, 1 - 0.1f * static_cast<float>(i), 1, 1});
+             room.disc->transform().setLocalPosition({499.5f, 0.3f + 0.1f * static_cast<float>(i), 5});
+         },
+         {0, 0, 0}},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.what);
+        std::vector<int> starts;
+        for (size_t i = 0; i < phase.starts.size(); ++i) {
+            phase.change(static_cast<int>(i));
+            app->stepFrame(1.0 / 60);
+            starts.push_back(app->renderer().underLayerStarts());
+        }
+        EXPECT_EQ(starts, phase.starts);
+        EXPECT_TRUE(sameAsWholeRedraw());
+    }
+    app->detach();
 }
 
 TEST(PartialFrame, AMovedLightDrawsTheWholeFrame) {

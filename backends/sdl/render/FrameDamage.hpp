@@ -21,11 +21,16 @@ public:
     std::optional<PixelArea> next(std::uint64_t rest, std::vector<DrawMark> marks);
     // The kept pixels no longer show what was drawn (another world, a lost framebuffer).
     void forget() { kept_ = false; }
+    // The marks of the frame last passed to next(), and the index of the first that differs from
+    // the frame before (their count when none does; 0 when the whole was drawn).
+    const std::vector<DrawMark>& marks() const { return marks_; }
+    size_t firstChange() const { return firstChange_; }
 
 private:
     bool kept_ = false;
     std::uint64_t rest_ = 0;
     std::vector<DrawMark> marks_;
+    size_t firstChange_ = 0;
 };
 
 }  // namespace corvane::sdl

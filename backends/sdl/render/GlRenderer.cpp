@@ -122,14 +122,17 @@ void GlRenderer::render(World& world) {
     screenRest.add(static_cast<std::uint64_t>(size.x)).add(static_cast<std::uint64_t>(size.y)).add(pictureScale);
     screenRest.add(wholeFrame);
     std::vector<DrawMark> screenMarks;
+    std::vector<size_t> firstMarkOf(lists.size(), 0);  // of each screen list
     FilmedTextures filmed;
     std::vector<std::optional<PixelArea>> textureAreas(lists.size());
+    std::vector<std::uint64_t> textureRests(lists.size(), 0);
     for (size_t c = 0; c < lists.size(); ++c) {
         if (!needed[c]) continue;
         const RenderList& list = lists[c];
         std::vector<DrawMark> marks = sceneMarks(list, filmed);
         if (list.targetTexture.empty()) {
             addListRest(screenRest, list);
+            firstMarkOf[c] = screenMarks.size();
             screenMarks.insert(screenMarks.end(), marks.begin(), marks.end());
             continue;
         }
@@ -142,8 +145,10 @@ void GlRenderer::render(World& world) {
         LookHash content = rest;
         for (const DrawMark& m : marks) content.add(m.look);
         filmed[list.targetTexture] = content.value();
+        textureRests[c] = rest.value();
         textureAreas[c] = targets_.damage(list.targetTexture).next(rest.value(), std::move(marks));
     }
+    const size_t sceneMarks = screenMarks.size();
     if (const ScreenOverlay* overlay = world.findSubsystem<ScreenOverlay>(); overlay && overlay->visible())
         screenRest.add(overlay->drawColor().vec());
     for (size_t i = 0; i < screenItems.size();) {
@@ -159,6 +164,7 @@ void GlRenderer::render(World& world) {
     redrawn_ = area ? area->bounds() : whole;
     redrawnPixels_ = area ? area->pixels() : std::int64_t{whole.w} * whole.h;
     texturePasses_ = 0;
+    underLayerStarts_ = 0;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -173,6 +179,7 @@ void GlRenderer::render(World& world) {
         for (const PixelBox& box : drawn->boxes()) draw(std::optional(box));
     };
 
+    auto isScreenList = [&](size_t c) { return needed[c] && lists[c].targetTexture.empty(); };
     // The render textures first: the lists that show them come later in render order.
     for (size_t c = 0; c < lists.size(); ++c) {
         const RenderList& list = lists[c];
@@ -184,20 +191,45 @@ void GlRenderer::render(World& world) {
             target = targets_.target(list.targetTexture, texture->size());
         if (!target) continue;
         ++texturePasses_;
-        target->bind();
+        // A picture that clears itself can start from its own under-layer.
+        UnderLayer& under = targets_.underLayer(list.targetTexture);
+        const ListRun run[] = {{&list, 0}};
+        size_t from = textureArea && !textureArea->empty() && list.clearFlags == CameraClear::SolidColor
+                          ? startOver(under, targets_.damage(list.targetTexture), textureRests[c], run,
+                                      list.items.size(), glm::ivec2(target->width(), target->height()))
+                          : 0;
+        underLayerStarts_ += from > 0;
         eachBox(textureArea, [&](std::optional<PixelBox> box) {
+            target->bind();
             painter_.limitTo(box);
-            drawList(*cameras[c], list, worldItems);
+            if (from > 0) drawWhole(*under.texture(), glm::ivec2(target->width(), target->height()));
+            drawList(*cameras[c], list, worldItems, from);
         });
     }
+
+    std::vector<ListRun> screenRuns;
+    for (size_t c = 0; c < lists.size(); ++c)
+        if (isScreenList(c)) screenRuns.push_back({&lists[c], firstMarkOf[c]});
+    // World-space UI is drawn with the lists, not told apart by marks: no under-layer then.
+    const size_t fromMark = area && !area->empty() && worldItems.empty()
+                                ? startOver(under_, damage_, screenRest.value(), screenRuns, sceneMarks, size)
+                                : 0;
+    underLayerStarts_ += fromMark > 0;
 
     eachBox(area, [&](std::optional<PixelBox> box) {
         bindFrame();
         painter_.limitTo(box);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (size_t c = 0; c < lists.size(); ++c)
-            if (needed[c] && lists[c].targetTexture.empty()) drawList(*cameras[c], lists[c], worldItems);
+        if (fromMark > 0) {
+            drawWhole(*under_.texture(), size);
+        } else {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        for (size_t c = 0; c < lists.size(); ++c) {
+            if (!isScreenList(c)) continue;
+            size_t from = firstMarkOf[c] < fromMark ? fromMark - firstMarkOf[c] : 0;
+            drawList(*cameras[c], lists[c], worldItems, from);
+        }
         bindFrame();
         painter_.limitTo(box);
         // Each root canvas letterboxes its own reference rectangle.
@@ -214,8 +246,27 @@ void GlRenderer::render(World& world) {
     blitToWindow();
 }
 
-void GlRenderer::drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems) {
-    scene_.draw(list);
+size_t GlRenderer::startOver(UnderLayer& under, const FrameDamage& damage, std::uint64_t rest,
+                             std::span<const ListRun> runs, size_t sceneMarks, glm::ivec2 size) {
+    const std::vector<DrawMark>& marks = damage.marks();
+    size_t held = under.holds(rest, marks);
+    size_t firstChange = std::min(damage.firstChange(), sceneMarks);
+    if (!under.worthMaking(firstChange) || held >= firstChange) return held;
+    Framebuffer* target = under.target(size);
+    if (!target) return held;
+    target->bind();
+    painter_.limitTo(std::nullopt);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const ListRun& run : runs)
+        if (run.firstMark < firstChange) scene_.draw(*run.list, 0, firstChange - run.firstMark);
+    under.made(rest, std::span(marks).first(firstChange));
+    return firstChange;
+}
+
+void GlRenderer::drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems,
+                          size_t from) {
+    scene_.draw(list, from);
     // World-space canvases this camera sees, over its sprites.
     for (size_t i = 0; i < worldItems.size();) {
         Canvas* canvas = worldItems[i].canvas;
@@ -273,13 +324,16 @@ void GlRenderer::bindFrame() const {
 // builds an internal shader that its disk cache does not keep, which costs every start-up ~70 ms.
 void GlRenderer::blitToWindow() {
     if (!frame_) return;  // drawn into the window itself
-    glm::ivec2 size = drawable_();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawWhole(frame_->color(), drawable_());
+}
+
+void GlRenderer::drawWhole(const GlTexture& texture, glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     painter_.begin(glm::ortho(0.f, 1.f, 0.f, 1.f));
     const glm::vec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    painter_.quad(frame_->color().id(), corners, uvs, Painter::Look{});  // the frame is opaque
+    painter_.quad(texture.id(), corners, uvs, Painter::Look{});  // frames are opaque
     painter_.flush();
 }
 

@@ -23,6 +23,7 @@
 #include "backends/sdl/render/RenderTargets.hpp"
 #include "backends/sdl/render/ScenePass.hpp"
 #include "backends/sdl/render/UiPass.hpp"
+#include "backends/sdl/render/UnderLayer.hpp"
 #include "backends/sdl/text/FontLibrary.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -71,17 +72,34 @@ public:
     PixelBox redrawn() const { return redrawn_; }
     // Pixels the last frame drew anew.
     std::int64_t redrawnPixels() const { return redrawnPixels_; }
+    // Targets (the frame, render textures) whose boxes the last frame drew from their under-layer.
+    int underLayerStarts() const { return underLayerStarts_; }
     // The next frame is drawn whole (the world drawn is another one).
     void forgetFrame() {
         damage_.forget();
         targets_.forget();
+        under_.forget();
     }
 
 private:
     void bindFrame() const;
     void drawOverlay(World& world, glm::ivec2 size);
-    // A camera's list into the bound target, with the world-space canvases it sees.
-    void drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems);
+    // A camera's list into the bound target from quad `from` on, with the world-space canvases it
+    // sees.
+    void drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems,
+                  size_t from = 0);
+    // A camera's list drawn into a target, and the index of its first quad among the target's marks.
+    struct ListRun {
+        const RenderList* list;
+        size_t firstMark;
+    };
+    // Where the boxes of a target drawn again can start among its marks: from the first one its
+    // under-layer does not hold, once the layer is made anew if that is worth it. The marks are
+    // those `damage` was last given, the first `sceneMarks` of them the quads of `runs`.
+    size_t startOver(UnderLayer& under, const FrameDamage& damage, std::uint64_t rest, std::span<const ListRun> runs,
+                     size_t sceneMarks, glm::ivec2 size);
+    // A texture of the target's `size` over the whole of it (within the limit).
+    void drawWhole(const GlTexture& texture, glm::ivec2 size);
     // A root screen-space canvas's units letterboxed into a frame of `size` pixels.
     UiSpace screenSpace(const Canvas& canvas, glm::ivec2 size) const;
 
@@ -101,6 +119,8 @@ private:
     FrameDamage damage_;
     PixelBox redrawn_;
     std::int64_t redrawnPixels_ = 0;
+    int underLayerStarts_ = 0;
+    UnderLayer under_;
     bool windowKeepsPixels_ = false;
     std::uint64_t wholeFrames_ = 0;
     bool drawing_ = true;

@@ -23,10 +23,15 @@ Framebuffer* RenderTargets::target(std::string_view name, glm::ivec2 size) {
 }
 
 void RenderTargets::forget() {
-    for (auto& [name, target] : targets_) target.damage.forget();
+    for (auto& [name, target] : targets_) {
+        target.damage.forget();
+        target.under.forget();
+    }
 }
 
 FrameDamage& RenderTargets::damage(std::string_view name) { return entry(name).damage; }
+
+UnderLayer& RenderTargets::underLayer(std::string_view name) { return entry(name).under; }
 
 const GlTexture* RenderTargets::texture(std::string_view name) const {
     auto it = targets_.find(name);

@@ -12,6 +12,7 @@
 
 #include "backends/sdl/gl/Framebuffer.hpp"
 #include "backends/sdl/render/FrameDamage.hpp"
+#include "backends/sdl/render/UnderLayer.hpp"
 
 namespace corvane {
 class RenderRegistry;
@@ -25,6 +26,7 @@ public:
     Framebuffer* target(std::string_view name, glm::ivec2 size);
     // What of `name`'s kept pixels must be filmed again.
     FrameDamage& damage(std::string_view name);
+    UnderLayer& underLayer(std::string_view name);
     // Every target is filmed whole next time.
     void forget();
     // What sprites showing `name` sample; none before a camera drew into it.
@@ -36,6 +38,7 @@ private:
     struct Target {
         std::unique_ptr<Framebuffer> framebuffer;
         FrameDamage damage;
+        UnderLayer under;
     };
     Target& entry(std::string_view name);
 

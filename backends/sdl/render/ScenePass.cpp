@@ -1,5 +1,7 @@
 #include "backends/sdl/render/ScenePass.hpp"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 namespace corvane::sdl {
@@ -55,7 +57,7 @@ void ScenePass::useMasks(const RenderList& list, std::uint32_t masks) {
     stencilMasks_ = masks;
 }
 
-void ScenePass::draw(const RenderList& list) {
+void ScenePass::draw(const RenderList& list, size_t from, size_t to) {
     const glm::vec4& rect = list.view.pixelRect;
     GLint x = static_cast<GLint>(rect.x), y = static_cast<GLint>(rect.y);
     GLsizei w = static_cast<GLsizei>(rect.z), h = static_cast<GLsizei>(rect.w);
@@ -64,7 +66,7 @@ void ScenePass::draw(const RenderList& list) {
     painter_.scissor(PixelBox{x, y, w, h});
     // Nothing tests depth, and the stencil is cleared when masks are first drawn into it: only the
     // colour is cleared, which a software rasteriser pays for pixel by pixel.
-    if (list.clearFlags == CameraClear::SolidColor) {
+    if (from == 0 && list.clearFlags == CameraClear::SolidColor) {
         const Color& c = list.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -73,7 +75,9 @@ void ScenePass::draw(const RenderList& list) {
 
     painter_.begin(list.view.viewProjection(), list.lights);
     stencilTest_ = 0;
-    for (const RenderItem& item : list.items) {
+    to = std::min(to, list.items.size());
+    for (size_t i = from; i < to; ++i) {
+        const RenderItem& item = list.items[i];
         const MaterialLook& look = materials_.look(item.material);
         // A quad that would blend nothing in costs a software rasteriser its whole area.
         if (item.color.a * look.color.a <= 0) continue;

@@ -3,6 +3,7 @@
 // masks' shapes are drawn into it first, texels above each mask's alpha cutoff counting as inside).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "backends/sdl/image/TextureLibrary.hpp"
@@ -18,8 +19,9 @@ public:
     ScenePass(Painter& painter, TextureLibrary& textures, MaterialLibrary& materials, const RenderTargets& targets)
         : painter_(painter), textures_(textures), materials_(materials), targets_(targets) {}
 
-    // Sets the viewport to the camera's pixel rect, clears as the camera says and draws its quads.
-    void draw(const RenderList& list);
+    // Sets the viewport to the camera's pixel rect, clears as the camera says and draws its quads;
+    // from quad `from` on without the clear (what lies under it is drawn already), up to `to`.
+    void draw(const RenderList& list, size_t from = 0, size_t to = SIZE_MAX);
 
 private:
     const GlTexture* textureOf(const RenderItem& item);

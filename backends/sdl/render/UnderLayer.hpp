@@ -1,0 +1,46 @@
+// The frame's pixels after its first few marks (the quads at the bottom of the screen cameras'
+// lists), kept in a texture of the frame's size. While those marks stay as they were, a box drawn
+// again starts from the kept pixels and draws only what lies above them: a spinning wheel over a
+// lit room pays for the wheel, not for the room under it. The layer is made once the first
+// changing mark has stayed the same for two frames running, so a frame that changes at its bottom
+// every time never pays for making it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "backends/sdl/gl/Framebuffer.hpp"
+#include "backends/sdl/render/DrawMark.hpp"
+
+namespace corvane::sdl {
+
+class UnderLayer {
+public:
+    // How many of a frame's first marks the kept layer holds, given the hash of what changes the
+    // whole frame at once (as FrameDamage takes it); 0 when it holds nothing of this frame.
+    size_t holds(std::uint64_t rest, std::span<const DrawMark> marks) const;
+    // Whether a layer of the first `count` marks is worth making now; told each partial frame where
+    // its first change is, it is once that has stayed put.
+    bool worthMaking(size_t count);
+    // The framebuffer to make the layer in, at `size`; none when it cannot be had.
+    Framebuffer* target(glm::ivec2 size);
+    // The layer now holds `marks` (a frame's first ones).
+    void made(std::uint64_t rest, std::span<const DrawMark> marks);
+    const GlTexture* texture() const { return framebuffer_ ? &framebuffer_->color() : nullptr; }
+    // It holds nothing of any frame to come.
+    void forget();
+
+private:
+    std::unique_ptr<Framebuffer> framebuffer_;
+    std::uint64_t rest_ = 0;
+    std::vector<DrawMark> marks_;
+    bool kept_ = false;
+    size_t lastFirstChange_ = 0;
+};
+
+}  // namespace corvane::sdl
