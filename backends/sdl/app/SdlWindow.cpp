@@ -1,5 +1,8 @@
 #include "backends/sdl/app/SdlWindow.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -9,7 +12,20 @@
 
 namespace corvane::sdl {
 
+namespace {
+
+// Mesa's software rasteriser starts a thread per core and wakes every one for each frame; a
+// phone-sized frame gains nothing from more than four, and each one more costs every frame (the
+// player's own setting stands; other drivers do not read it).
+void fewRasteriserThreads() {
+    const int threads = std::clamp(SDL_GetCPUCount(), 1, 4);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
+    fewRasteriserThreads();
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touch arrives as finger events; the mouse stays a mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
