@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <SDL.h>
+
 #include "backend_test_support.hpp"
 #include "engine/overlay/ScreenOverlay.hpp"
 #include "engine/render/AmbientLight.hpp"
@@ -251,9 +253,9 @@ TEST(PartialFrame, AChangedQuadRedrawsOnlyItsPixelsInTheFrameAndInThePictureItSh
     }
 }
 
-TEST(PartialFrame, ChangesAboveTheSameQuadsStartFromThoseQuadsDrawnOnce) {
-    sdl::SdlApp* app = offscreenApp();
-    ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
+// Run in the window as it opened, which keeps the frame itself, and in a window resized, where the
+// frame is kept offscreen and copied to it.
+void changesAboveTheSameQuads(sdl::SdlApp* app) {
     World world;
     PictureRoom room(world);
     app->attach(world);
@@ -308,6 +310,23 @@ TEST(PartialFrame, ChangesAboveTheSameQuadsStartFromThoseQuadsDrawnOnce) {
         EXPECT_TRUE(sameAsWholeRedraw());
     }
     app->detach();
+}
+
+TEST(PartialFrame, ChangesAboveTheSameQuadsStartFromThoseQuadsDrawnOnce) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
+    {
+        SCOPED_TRACE("drawn in the window");
+        ASSERT_TRUE(app->window().keepsPixels());
+        changesAboveTheSameQuads(app);
+    }
+    {
+        SCOPED_TRACE("drawn offscreen and copied");
+        SDL_SetWindowSize(app->window().handle(), 600, 1000);
+        EXPECT_FALSE(app->window().keepsPixels());
+        changesAboveTheSameQuads(app);
+        SDL_SetWindowSize(app->window().handle(), 640, 1136);
+    }
 }
 
 TEST(PartialFrame, AMovedLightDrawsTheWholeFrame) {
