@@ -36,6 +36,7 @@ const GlTexture* TextureLibrary::get(std::string_view path, std::optional<glm::v
         // Quads of this frame may still be waiting to draw with the smaller one.
         retired_.push_back(std::move(it->second.texture));
         it = textures_.end();
+        ++decodedLarger_;
     }
     if (it == textures_.end()) it = load(path, resources_.loadBytes(path, ResourceKind::Image), scale);
     it->second.lastDrawn = frame_;

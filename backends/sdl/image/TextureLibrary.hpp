@@ -8,6 +8,7 @@
 // decoding) is logged once and then reads as absent, so whatever shows it draws nothing.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ public:
     // Ends a drawn frame: drops the textures not drawn in the last kKeepFrames frames, and those
     // replaced by larger decodes.
     void endFrame();
+    // How often a picture was decoded again, larger: what was drawn with it before looks different.
+    std::uint64_t decodedLarger() const { return decodedLarger_; }
     // Images with a texture now.
     std::size_t residentCount() const;
 
@@ -80,6 +83,7 @@ private:
     float scaleFor(std::string_view path, std::optional<glm::vec2> shown);
 
     const Resources& resources_;
+    std::uint64_t decodedLarger_ = 0;
     GlTexture white_;
     ImageLimits limits_;
     ByPath<Entry> textures_;

@@ -120,7 +120,8 @@ void GlRenderer::render(World& world) {
     const std::uint64_t wholeFrame = worldItems.empty() ? 0 : ++wholeFrames_;
     LookHash screenRest;
     screenRest.add(static_cast<std::uint64_t>(size.x)).add(static_cast<std::uint64_t>(size.y)).add(pictureScale);
-    screenRest.add(wholeFrame);
+    // A picture decoded again larger changes the pixels of whatever showed it before.
+    screenRest.add(wholeFrame).add(textures_.decodedLarger());
     std::vector<DrawMark> screenMarks;
     std::vector<size_t> firstMarkOf(lists.size(), 0);  // of each screen list
     FilmedTextures filmed;
@@ -140,7 +141,7 @@ void GlRenderer::render(World& world) {
         glm::ivec2 textureSize = texture ? texture->size() : glm::ivec2(0);
         LookHash rest;
         rest.add(static_cast<std::uint64_t>(textureSize.x)).add(static_cast<std::uint64_t>(textureSize.y));
-        rest.add(pictureScale).add(wholeFrame);
+        rest.add(pictureScale).add(wholeFrame).add(textures_.decodedLarger());
         addListRest(rest, list);
         LookHash content = rest;
         for (const DrawMark& m : marks) content.add(m.look);

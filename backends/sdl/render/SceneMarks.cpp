@@ -1,7 +1,10 @@
 #include "backends/sdl/render/SceneMarks.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 
 namespace corvane::sdl {
 
@@ -19,17 +22,41 @@ void addListRest(LookHash& hash, const RenderList& list) {
     for (const RenderMask& m : list.masks) hash.add(m.model).add(m.sprite).add(m.alphaCutoff);
 }
 
+namespace {
+
+// The unit quad's corners moved by `model`, in normalised device coordinates (lower-left,
+// lower-right, upper-right, upper-left); none when one lies behind the camera.
+std::optional<std::array<glm::vec2, 4>> projectedCorners(const RenderList& list, const glm::mat4& model) {
+    constexpr glm::vec4 local[4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}, {-0.5f, 0.5f, 0, 1}};
+    const glm::mat4 toClip = list.view.viewProjection() * model;
+    std::array<glm::vec2, 4> ndc;
+    for (size_t i = 0; i < 4; ++i) {
+        glm::vec4 clip = toClip * local[i];
+        if (!(clip.w > 1e-6f)) return std::nullopt;
+        ndc[i] = glm::vec2(clip) / clip.w;
+    }
+    return ndc;
+}
+
+}  // namespace
+
+std::optional<glm::vec2> shownPixels(const RenderList& list, const glm::mat4& model) {
+    auto ndc = projectedCorners(list, model);
+    if (!ndc) return std::nullopt;
+    const glm::vec2 half = glm::vec2(list.view.pixelRect.z, list.view.pixelRect.w) * 0.5f;
+    auto length = [&](int a, int b) { return glm::length(((*ndc)[b] - (*ndc)[a]) * half); };
+    return glm::vec2(std::max(length(0, 1), length(3, 2)), std::max(length(0, 3), length(1, 2)));
+}
+
 PixelBox quadPixels(const RenderList& list, const glm::mat4& model) {
     const glm::vec4& r = list.view.pixelRect;
     const PixelBox rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.z), static_cast<int>(r.w)};
-    constexpr glm::vec4 local[4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}, {-0.5f, 0.5f, 0, 1}};
-    const glm::mat4 toClip = list.view.viewProjection() * model;
+    auto corners = projectedCorners(list, model);
+    if (!corners) return rect;
     glm::vec2 lo(2), hi(-2);
-    for (const glm::vec4& corner : local) {
-        glm::vec4 clip = toClip * corner;
-        if (!(clip.w > 1e-6f)) return rect;
+    for (const glm::vec2& corner : *corners) {
         // Far outside the rectangle is as good as its edge, and keeps the pixels in range.
-        glm::vec2 ndc = glm::clamp(glm::vec2(clip) / clip.w, glm::vec2(-2), glm::vec2(2));
+        glm::vec2 ndc = glm::clamp(corner, glm::vec2(-2), glm::vec2(2));
         lo = glm::min(lo, ndc);
         hi = glm::max(hi, ndc);
     }

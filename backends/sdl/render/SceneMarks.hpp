@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +25,8 @@ std::vector<DrawMark> sceneMarks(const RenderList& list, const FilmedTextures& f
 // The pixels of the camera's rectangle that the unit quad moved by `model` can touch: its corners'
 // box with a pixel to spare, or the whole rectangle when a corner lies behind the camera.
 PixelBox quadPixels(const RenderList& list, const glm::mat4& model);
+// The size in pixels the unit quad moved by `model` is shown at, its longer edge each way; none when
+// a corner lies behind the camera (the quad is then shown as large as it gets).
+std::optional<glm::vec2> shownPixels(const RenderList& list, const glm::mat4& model);
 
 }  // namespace corvane::sdl

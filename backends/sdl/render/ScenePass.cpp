@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "backends/sdl/render/SceneMarks.hpp"
+
 namespace corvane::sdl {
 namespace {
 
@@ -18,9 +20,10 @@ void unitQuadCorners(const glm::mat4& model, glm::vec3 (&out)[4]) {
     for (int i = 0; i < 4; ++i) out[i] = glm::vec3(model * local[i]);
 }
 
-const GlTexture* ScenePass::textureOf(const RenderItem& item) {
+const GlTexture* ScenePass::textureOf(const RenderList& list, const RenderItem& item) {
     if (!item.renderTexture.empty()) return targets_.texture(item.renderTexture);
-    if (!item.sprite.empty()) return textures_.get(item.sprite);
+    // Pictures of a room seen in depth are decoded no larger than they are shown.
+    if (!item.sprite.empty()) return textures_.get(item.sprite, shownPixels(list, item.model));
     return &textures_.white();
 }
 
@@ -81,7 +84,7 @@ void ScenePass::draw(const RenderList& list, size_t from, size_t to) {
         const MaterialLook& look = materials_.look(item.material);
         // A quad that would blend nothing in costs a software rasteriser its whole area.
         if (item.color.a * look.color.a <= 0) continue;
-        const GlTexture* texture = textureOf(item);
+        const GlTexture* texture = textureOf(list, item);
         if (!texture) continue;
         bool masked = item.maskInteraction != MaskInteraction::None && item.masks != 0;
         GLenum test = !masked ? 0 : item.maskInteraction == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL;

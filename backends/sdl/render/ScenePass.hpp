@@ -24,7 +24,7 @@ public:
     void draw(const RenderList& list, size_t from = 0, size_t to = SIZE_MAX);
 
 private:
-    const GlTexture* textureOf(const RenderItem& item);
+    const GlTexture* textureOf(const RenderList& list, const RenderItem& item);
     void useMasks(const RenderList& list, std::uint32_t masks);
 
     Painter& painter_;
