@@ -195,7 +195,7 @@ void GlRenderer::render(World& world) {
         // A picture that clears itself can start from its own under-layer.
         UnderLayer& under = targets_.underLayer(list.targetTexture);
         const ListRun run[] = {{&list, 0}};
-        size_t from = textureArea && !textureArea->empty() && list.clearFlags == CameraClear::SolidColor
+        size_t from = textureArea && list.clearFlags == CameraClear::SolidColor
                           ? startOver(under, targets_.damage(list.targetTexture), textureRests[c], run,
                                       list.items.size(), glm::ivec2(target->width(), target->height()))
                           : 0;
@@ -304,13 +304,9 @@ void GlRenderer::drawOverlay(World& world, glm::ivec2 size) {
     if (!overlay || !overlay->visible()) return;
     Color c = overlay->drawColor();
     if (c.a <= 0) return;
-    painter_.begin(glm::ortho(0.f, 1.f, 0.f, 1.f));
-    const glm::vec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
-    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Painter::Look look;
     look.color = c.vec();
-    painter_.quad(textures_.white().id(), corners, uvs, look);
-    painter_.flush();
+    drawWhole(textures_.white(), size, look);
 }
 
 void GlRenderer::bindFrame() const {
@@ -326,15 +322,15 @@ void GlRenderer::bindFrame() const {
 void GlRenderer::blitToWindow() {
     if (!frame_) return;  // drawn into the window itself
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    drawWhole(frame_->color(), drawable_());
+    drawWhole(frame_->color(), drawable_());  // the frame is opaque
 }
 
-void GlRenderer::drawWhole(const GlTexture& texture, glm::ivec2 size) {
+void GlRenderer::drawWhole(const GlTexture& texture, glm::ivec2 size, const Painter::Look& look) {
     glViewport(0, 0, size.x, size.y);
     painter_.begin(glm::ortho(0.f, 1.f, 0.f, 1.f));
     const glm::vec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    painter_.quad(texture.id(), corners, uvs, Painter::Look{});  // frames are opaque
+    painter_.quad(texture.id(), corners, uvs, look);
     painter_.flush();
 }
 

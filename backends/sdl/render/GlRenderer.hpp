@@ -98,8 +98,8 @@ private:
     // those `damage` was last given, the first `sceneMarks` of them the quads of `runs`.
     size_t startOver(UnderLayer& under, const FrameDamage& damage, std::uint64_t rest, std::span<const ListRun> runs,
                      size_t sceneMarks, glm::ivec2 size);
-    // A texture of the target's `size` over the whole of it (within the limit).
-    void drawWhole(const GlTexture& texture, glm::ivec2 size);
+    // A texture of the target's `size` over the whole of it (within the limit), tinted by `look`.
+    void drawWhole(const GlTexture& texture, glm::ivec2 size, const Painter::Look& look = {});
     // A root screen-space canvas's units letterboxed into a frame of `size` pixels.
     UiSpace screenSpace(const Canvas& canvas, glm::ivec2 size) const;
 

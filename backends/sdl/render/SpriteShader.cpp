@@ -1,7 +1,6 @@
 #include "backends/sdl/render/SpriteShader.hpp"
 
 #include <string>
-#include <vector>
 
 namespace corvane::sdl {
 namespace {
@@ -167,10 +166,10 @@ void SpriteShader::use(bool plain) {
 }
 
 void SpriteShader::apply(const ShadingState& state) {
-    std::vector<const RenderLight*> shining;
-    for (size_t i = 0; i < lights_.size() && i < 32 && shining.size() < kMaxLights; ++i)
-        if (state.lights & (1u << i)) shining.push_back(&lights_[i]);
-    const int count = static_cast<int>(shining.size());
+    std::array<const RenderLight*, kMaxLights> shining{};
+    int count = 0;
+    for (size_t i = 0; i < lights_.size() && i < 32 && count < kMaxLights; ++i)
+        if (state.lights & (1u << i)) shining[static_cast<size_t>(count++)] = &lights_[i];
     ShaderProgram& program = lit(count);
     program.use();
     plainInUse_ = false;
@@ -183,7 +182,7 @@ void SpriteShader::apply(const ShadingState& state) {
     }
     program.set("uAlphaCutoff", state.alphaCutoff);
     program.set("uAmbient", state.ambient);
-    for (size_t i = 0; i < shining.size(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         const RenderLight& l = *shining[i];
         const LightUniforms& u = lightUniforms()[i];
         program.set(u.spot, l.type == LightType::Spot ? 1 : 0);
