@@ -1,8 +1,8 @@
 // The game in its window on the offscreen driver (450 × 800, the game's own window size), taken
 // to one screen on the fixed clock and then measured as a whole process, every thread counted
 // (llvmpipe's and the mixer's too):
-//   game_probe SCREEN frames N DATA_DIR   draws N frames back to back and prints the CPU
-//                                         milliseconds per presented frame
+//   game_probe SCREEN frames N DATA_DIR   draws N frames back to back and prints the CPU and the
+//                                         wall-clock milliseconds per presented frame
 //   game_probe SCREEN wait SECONDS DATA_DIR
 //                                         runs the game's own frame loop on the wall clock and
 //                                         prints the share of one core, the presented frames a
@@ -89,24 +89,30 @@ std::optional<std::vector<script::Command>> scriptFor(const std::string& screen)
     return std::nullopt;
 }
 
-// Draws and shows `frames` frames back to back; CPU milliseconds per presented frame.
-double cpuPerFrame(sdl::SdlApp& app, int frames) {
+struct PerFrame {
+    double cpuMs = 0, wallMs = 0;
+};
+
+// Draws and shows `frames` frames back to back; CPU and wall-clock milliseconds per presented frame.
+PerFrame perFrame(sdl::SdlApp& app, int frames) {
     unsigned long long swaps0 = swapProbeStats()->swaps;
-    double cpu0 = processCpuSeconds();
+    double cpu0 = processCpuSeconds(), wall0 = wallSeconds();
     for (int i = 0; i < frames; ++i) {
         app.stepFrame(1.0 / 60);
         glFinish();
     }
-    double cpu = processCpuSeconds() - cpu0;
-    unsigned long long swaps = swapProbeStats()->swaps - swaps0;
-    return swaps ? cpu * 1e3 / static_cast<double>(swaps) : 0;
+    double cpu = processCpuSeconds() - cpu0, wall = wallSeconds() - wall0;
+    auto swaps = static_cast<double>(swapProbeStats()->swaps - swaps0);
+    if (swaps == 0) return {};
+    return {cpu * 1e3 / swaps, wall * 1e3 / swaps};
 }
 
 void measure(sdl::SdlApp& app, const std::string& mode, double amount) {
     for (int i = 0; i < 30; ++i) app.stepFrame(1.0 / 60);  // textures and glyphs of the screen loaded
     glFinish();
     if (mode == "frames") {
-        std::printf("cpu_ms_per_frame %.3f\n", cpuPerFrame(app, static_cast<int>(amount)));
+        PerFrame cost = perFrame(app, static_cast<int>(amount));
+        std::printf("cpu_ms_per_frame %.3f wall_ms_per_frame %.3f\n", cost.cpuMs, cost.wallMs);
         return;
     }
     unsigned long long swaps0 = swapProbeStats()->swaps;

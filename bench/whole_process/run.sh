@@ -7,7 +7,8 @@
 #              offscreen driver's swap does not flush, so the plain loop never draws its frames;
 #              the game flushes each frame before its swap)
 #   per frame  CPU per presented frame on the title, the atelier with a message, the open colour
-#              wheel and the busy test scene, against the bare program's frame
+#              wheel and the busy test scene, against the bare program's frame; and the wall-clock
+#              time per frame, drawn back to back
 #   atelier    the atelier waiting with its message shown (its cursor pulsing, the girl in the
 #              picture breathing): share of one core, frames a second, and the peak resident memory
 #              of the day-1 main scene
@@ -60,7 +61,9 @@ for ((run = 0; run < runs; ++run)); do
   record bare_cpu_ms_per_frame "$("$bench/render_probe_bare" --size 450x800 frames 120 | field cpu_ms_per_frame)"
   for screen in title atelier roulette busy; do
     rm -rf "$data"
-    record "${screen}_cpu_ms_per_frame" "$("$bench/game_probe" $screen frames 120 "$data" | field cpu_ms_per_frame)"
+    line=$("$bench/game_probe" $screen frames 120 "$data")
+    record "${screen}_cpu_ms_per_frame" "$(field cpu_ms_per_frame <<<"$line")"
+    record "${screen}_wall_ms_per_frame" "$(field wall_ms_per_frame <<<"$line")"
   done
   rm -rf "$data"
   line=$("$bench/game_probe" atelier wait "$seconds" "$data")

@@ -23,8 +23,8 @@
 namespace corvane::test {
 namespace {
 
-// A lit checker wall behind a translucent page; on the page a button (picture and label under a
-// canvas group) and a caption that overlaps the button and is drawn after it.
+// A lit checker wall behind a translucent page; on the page a badge in a corner, a button (picture
+// and label under a canvas group) and a caption that overlaps the button and is drawn after it.
 struct TitleLike {
     GameObject* wall = nullptr;
     GameObject* button = nullptr;
@@ -50,6 +50,7 @@ struct TitleLike {
         canvas->addComponent<Canvas>();
         GameObject* page = rect(world, canvas, "Page", {0, 0}, {600, 1000});
         page->addComponent<Image>()->setColor(Color{0.92f, 0.9f, 0.85f, 0.6f});
+        rect(world, page, "Badge", {-240, 440}, {80, 80})->addComponent<Image>()->sprite = "Textures/disc";
         button = rect(world, page, "Button", {0, -200}, {320, 90});
         button->addComponent<Image>()->sprite = "Textures/stripes";
         group = button->addComponent<CanvasGroup>();
@@ -110,17 +111,74 @@ TEST(PartialFrame, AChangedUiElementRedrawsOnlyItsPixelsAndMatchesAWholeRedraw) 
         app->stepFrame(1.0 / 60);
         const sdl::PixelBox whole{0, 0, 640, 1136};
         ASSERT_EQ(app->renderer().redrawn(), whole);
+        const int wholeCalls = app->renderer().drawCalls();
 
         change.apply(title, world);
         app->stepFrame(1.0 / 60);
         sdl::PixelBox part = app->renderer().redrawn();
         EXPECT_FALSE(part.empty());
         EXPECT_LT(part.w * part.h, whole.w * whole.h / 8);
+        // The badge far from the change is not drawn again.
+        EXPECT_LT(app->renderer().drawCalls(), wholeCalls);
         auto partial = app->renderer().readFrame();
 
         app->renderer().forgetFrame();
         app->stepFrame(1.0 / 60);
         EXPECT_EQ(app->renderer().redrawn(), whole);
+        auto redrawn = app->renderer().readFrame();
+        app->detach();
+        ASSERT_TRUE(partial && redrawn);
+        EXPECT_EQ(differingPixels(*partial, *redrawn), 0);
+    }
+}
+
+struct Backdrop {
+    const char* name;
+    const char* sprite;
+    Color color;
+    float groupAlpha;
+    float turnDegrees;
+    bool covers;  // nothing under it can show through
+};
+
+// A picture behind the whole page: where it is opaque and upright a box drawn again starts from
+// it, skipping the clear and the wall; where anything could show through, it does.
+TEST(PartialFrame, ABoxUnderAnOpaquePictureStartsFromThatPicture) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
+    const Color white{1, 1, 1, 1};
+    const Backdrop backdrops[] = {
+        {"opaque", "Textures/stripes", white, 1, 0, true},
+        {"clear at its corners", "Textures/disc", white, 1, 0, false},
+        {"fading to clear", "Textures/ramp", white, 1, 0, false},
+        {"tinted translucent", "Textures/stripes", Color{1, 1, 1, 0.8f}, 1, 0, false},
+        {"faded by its group", "Textures/stripes", white, 0.8f, 0, false},
+        {"turned", "Textures/stripes", white, 1, 10, false},
+    };
+    for (const Backdrop& backdrop : backdrops) {
+        SCOPED_TRACE(backdrop.name);
+        World world;
+        TitleLike title(world);
+        GameObject* canvas = world.find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        GameObject* back = TitleLike::rect(world, canvas, "Backdrop", {0, 0}, {1200, 1600});
+        back->setAsFirstSibling();
+        back->transform().setLocalEulerAngles({0, 0, backdrop.turnDegrees});
+        auto* image = back->addComponent<Image>();
+        image->sprite = backdrop.sprite;
+        image->setColor(backdrop.color);
+        back->addComponent<CanvasGroup>()->alpha = backdrop.groupAlpha;
+        app->attach(world);
+        app->stepFrame(1.0 / 60);
+
+        title.group->alpha = 0.35f;
+        app->stepFrame(1.0 / 60);
+        EXPECT_FALSE(app->renderer().redrawn().empty());
+        EXPECT_EQ(app->renderer().coveredStarts(), backdrop.covers ? 1 : 0);
+        auto partial = app->renderer().readFrame();
+
+        app->renderer().forgetFrame();
+        app->stepFrame(1.0 / 60);
         auto redrawn = app->renderer().readFrame();
         app->detach();
         ASSERT_TRUE(partial && redrawn);

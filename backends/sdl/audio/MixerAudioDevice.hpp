@@ -27,7 +27,9 @@ namespace corvane::sdl {
 struct MixerOptions {
     // SDL's audio driver ("pulseaudio", "alsa", "dummy" ...); empty lets SDL choose.
     std::string driver;
-    int frequency = 44100;
+    // The game's clips are recorded at 22,050 Hz at most: mixing at that rate loses nothing of them
+    // and costs half the work (and half the memory of each decoded effect) of 44,100 Hz.
+    int frequency = 22050;
     int chunkSamples = 1024;  // output buffer; smaller starts sounds sooner
     // Clips at least this long are streamed. Decoded whole at the output's rate and channels, a
     // minute of music holds 10 MB.

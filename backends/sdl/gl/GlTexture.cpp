@@ -8,10 +8,19 @@ namespace {
 
 GLenum formatOf(Texels kind) { return kind == Texels::Coverage ? GL_RED : GL_RGBA; }
 
+bool allOpaque(const std::uint8_t* rgba, std::size_t texels) {
+    for (std::size_t i = 0; i < texels; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 GlTexture::GlTexture(int width, int height, const std::uint8_t* texels, bool smooth, Texels kind)
-    : width_(width), height_(height), kind_(kind) {
+    : width_(width),
+      height_(height),
+      kind_(kind),
+      opaque_(texels && kind == Texels::Rgba && allOpaque(texels, static_cast<std::size_t>(width) * height)) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -32,7 +41,11 @@ GlTexture::GlTexture(int width, int height, const std::uint8_t* texels, bool smo
 GlTexture::~GlTexture() { release(); }
 
 GlTexture::GlTexture(GlTexture&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), width_(other.width_), height_(other.height_), kind_(other.kind_) {}
+    : id_(std::exchange(other.id_, 0)),
+      width_(other.width_),
+      height_(other.height_),
+      kind_(other.kind_),
+      opaque_(other.opaque_) {}
 
 GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
     if (this != &other) {
@@ -41,6 +54,7 @@ GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
         width_ = other.width_;
         height_ = other.height_;
         kind_ = other.kind_;
+        opaque_ = other.opaque_;
     }
     return *this;
 }
@@ -49,6 +63,7 @@ void GlTexture::upload(int x, int y, int w, int h, const std::uint8_t* texels) {
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, formatOf(kind_), GL_UNSIGNED_BYTE, texels);
+    opaque_ = opaque_ && allOpaque(texels, static_cast<std::size_t>(w) * h);
 }
 
 void GlTexture::release() {

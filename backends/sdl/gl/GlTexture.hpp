@@ -3,6 +3,7 @@
 // texture coordinate (0, 0) is the image's lower-left corner, as everywhere in the engine.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "backends/sdl/gl/Gl.hpp"
@@ -27,6 +28,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool valid() const { return id_ != 0; }
+    // Every texel is fully opaque, so that whatever it is drawn over cannot show through.
+    bool opaque() const { return opaque_; }
 
     // Replaces a rectangle of texels; `texels` holds w × h of them, bottom row first.
     void upload(int x, int y, int w, int h, const std::uint8_t* texels);
@@ -38,6 +41,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Texels kind_ = Texels::Rgba;
+    bool opaque_ = false;
 };
 
 }  // namespace corvane::sdl

@@ -166,6 +166,7 @@ void GlRenderer::render(World& world) {
     redrawnPixels_ = area ? area->pixels() : std::int64_t{whole.w} * whole.h;
     texturePasses_ = 0;
     underLayerStarts_ = 0;
+    coveredStarts_ = 0;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -204,7 +205,7 @@ void GlRenderer::render(World& world) {
             target->bind();
             painter_.limitTo(box);
             if (from > 0) drawWhole(*under.texture(), glm::ivec2(target->width(), target->height()));
-            drawList(*cameras[c], list, worldItems, from);
+            drawList(*cameras[c], list, worldItems, from, {targets_.damage(list.targetTexture).marks(), box});
         });
     }
 
@@ -217,26 +218,41 @@ void GlRenderer::render(World& world) {
                                 : 0;
     underLayerStarts_ += fromMark > 0;
 
+    // The frame's marks: the screen lists' quads list by list, then the screen canvases' items.
+    const std::span<const DrawMark> frameMarks = damage_.marks();
     eachBox(area, [&](std::optional<PixelBox> box) {
         bindFrame();
         painter_.limitTo(box);
-        if (fromMark > 0) {
+        // The first mark drawn anew: after those the under-layer holds, or from the last that
+        // covers the whole box, when that lies above them (what is under it cannot show).
+        size_t start = fromMark;
+        std::optional<size_t> covering = box ? lastCovering(frameMarks, *box) : std::nullopt;
+        if (covering && *covering >= fromMark) {
+            start = *covering;
+            ++coveredStarts_;
+        } else if (fromMark > 0) {
             drawWhole(*under_.texture(), size);
-        } else {
+        }
+        if (start == 0) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
         for (size_t c = 0; c < lists.size(); ++c) {
             if (!isScreenList(c)) continue;
-            size_t from = firstMarkOf[c] < fromMark ? fromMark - firstMarkOf[c] : 0;
-            drawList(*cameras[c], lists[c], worldItems, from);
+            size_t from = firstMarkOf[c] < start ? start - firstMarkOf[c] : 0;
+            if (from > 0 && from >= lists[c].items.size()) continue;
+            drawList(*cameras[c], lists[c], worldItems, from,
+                     {frameMarks.subspan(firstMarkOf[c], lists[c].items.size()), box});
         }
         bindFrame();
         painter_.limitTo(box);
         // Each root canvas letterboxes its own reference rectangle.
         for (size_t i = 0; i < screenItems.size();) {
             size_t end = canvasEnd(screenItems, i);
-            ui_.draw(std::span(screenItems).subspan(i, end - i), screenSpace(*screenItems[i].canvas, size));
+            const size_t firstMark = sceneMarks + i;
+            if (firstMark + (end - i) > start)
+                ui_.draw(std::span(screenItems).subspan(i, end - i), screenSpace(*screenItems[i].canvas, size),
+                         {frameMarks.subspan(firstMark, end - i), box, start > firstMark ? start - firstMark : 0});
             i = end;
         }
         drawOverlay(world, size);
@@ -266,8 +282,8 @@ size_t GlRenderer::startOver(UnderLayer& under, const FrameDamage& damage, std::
 }
 
 void GlRenderer::drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems,
-                          size_t from) {
-    scene_.draw(list, from);
+                          size_t from, const DrawnWithin& within) {
+    scene_.draw(list, from, SIZE_MAX, within);
     // World-space canvases this camera sees, over its sprites.
     for (size_t i = 0; i < worldItems.size();) {
         Canvas* canvas = worldItems[i].canvas;

@@ -74,6 +74,8 @@ public:
     std::int64_t redrawnPixels() const { return redrawnPixels_; }
     // Targets (the frame, render textures) whose boxes the last frame drew from their under-layer.
     int underLayerStarts() const { return underLayerStarts_; }
+    // Boxes of the frame the last frame drew from a picture that covers them, above the rest.
+    int coveredStarts() const { return coveredStarts_; }
     // The next frame is drawn whole (the world drawn is another one).
     void forgetFrame() {
         damage_.forget();
@@ -86,8 +88,8 @@ private:
     void drawOverlay(World& world, glm::ivec2 size);
     // A camera's list into the bound target from quad `from` on, with the world-space canvases it
     // sees.
-    void drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems,
-                  size_t from = 0);
+    void drawList(const Camera& camera, const RenderList& list, std::span<const UiDrawItem> worldItems, size_t from = 0,
+                  const DrawnWithin& within = {});
     // A camera's list drawn into a target, and the index of its first quad among the target's marks.
     struct ListRun {
         const RenderList* list;
@@ -120,6 +122,7 @@ private:
     PixelBox redrawn_;
     std::int64_t redrawnPixels_ = 0;
     int underLayerStarts_ = 0;
+    int coveredStarts_ = 0;
     UnderLayer under_;
     bool windowKeepsPixels_ = false;
     std::uint64_t wholeFrames_ = 0;

@@ -80,7 +80,7 @@ std::vector<DrawMark> sceneMarks(const RenderList& list, const FilmedTextures& f
         look.add(item.color.vec()).add(static_cast<std::uint64_t>(item.lit)).add(item.ambient);
         look.add(static_cast<std::uint64_t>(item.lights)).add(static_cast<std::uint64_t>(item.maskInteraction));
         look.add(static_cast<std::uint64_t>(item.masks));
-        marks.push_back({look.value(), quadPixels(list, item.model)});
+        marks.push_back({look.value(), quadPixels(list, item.model), {}});
     }
     return marks;
 }

@@ -60,7 +60,7 @@ void ScenePass::useMasks(const RenderList& list, std::uint32_t masks) {
     stencilMasks_ = masks;
 }
 
-void ScenePass::draw(const RenderList& list, size_t from, size_t to) {
+void ScenePass::draw(const RenderList& list, size_t from, size_t to, const DrawnWithin& within) {
     const glm::vec4& rect = list.view.pixelRect;
     GLint x = static_cast<GLint>(rect.x), y = static_cast<GLint>(rect.y);
     GLsizei w = static_cast<GLsizei>(rect.z), h = static_cast<GLsizei>(rect.w);
@@ -80,6 +80,7 @@ void ScenePass::draw(const RenderList& list, size_t from, size_t to) {
     stencilTest_ = 0;
     to = std::min(to, list.items.size());
     for (size_t i = from; i < to; ++i) {
+        if (!within.needs(i)) continue;
         const RenderItem& item = list.items[i];
         const MaterialLook& look = materials_.look(item.material);
         // A quad that would blend nothing in costs a software rasteriser its whole area.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "backends/sdl/image/TextureLibrary.hpp"
+#include "backends/sdl/render/DrawMark.hpp"
 #include "backends/sdl/render/MaterialLibrary.hpp"
 #include "backends/sdl/render/Painter.hpp"
 #include "backends/sdl/render/RenderTargets.hpp"
@@ -20,8 +21,9 @@ public:
         : painter_(painter), textures_(textures), materials_(materials), targets_(targets) {}
 
     // Sets the viewport to the camera's pixel rect, clears as the camera says and draws its quads;
-    // from quad `from` on without the clear (what lies under it is drawn already), up to `to`.
-    void draw(const RenderList& list, size_t from = 0, size_t to = SIZE_MAX);
+    // from quad `from` on without the clear (what lies under it is drawn already), up to `to`; of
+    // those only the quads `within` needs (their marks count from the list's first quad).
+    void draw(const RenderList& list, size_t from = 0, size_t to = SIZE_MAX, const DrawnWithin& within = {});
 
 private:
     const GlTexture* textureOf(const RenderList& list, const RenderItem& item);

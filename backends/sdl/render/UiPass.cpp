@@ -74,9 +74,10 @@ void UiPass::drawItem(const UiDrawItem& item, const UiSpace& space) {
         drawText(*text, item, space.pixelsPerUnit);
 }
 
-void UiPass::draw(std::span<const UiDrawItem> items, const UiSpace& space) {
+void UiPass::draw(std::span<const UiDrawItem> items, const UiSpace& space, const DrawnWithin& within) {
     painter_.begin(space.canvasToClip);
-    for (const UiDrawItem& item : items) drawItem(item, space);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (within.needs(i)) drawItem(items[i], space);
     painter_.flush();
     clearClip();
 }
@@ -90,7 +91,7 @@ std::vector<DrawMark> UiPass::measure(std::span<const UiDrawItem> items, const U
         measure_ = &m;
         drawItem(item, space);
         measure_ = nullptr;
-        DrawMark mark{m.hash.value(), {}};
+        DrawMark mark{m.hash.value(), {}, {}};
         if (m.any) {
             // A pixel is drawn when its centre is inside a quad; a pixel more on each side is slack.
             glm::vec2 lo = (m.lo * 0.5f + 0.5f) * glm::vec2(targetSize);
@@ -98,28 +99,44 @@ std::vector<DrawMark> UiPass::measure(std::span<const UiDrawItem> items, const U
             int x0 = static_cast<int>(std::floor(lo.x)) - 1, y0 = static_cast<int>(std::floor(lo.y)) - 1;
             int x1 = static_cast<int>(std::ceil(hi.x)) + 1, y1 = static_cast<int>(std::ceil(hi.y)) + 1;
             mark.box = {x0, y0, x1 - x0, y1 - y0};
-            if (item.clip && space.clipScale > 0) mark.box = mark.box.intersect(clipBox(*item.clip, space));
+            // Covered: the pixels wholly inside the quad, whose centres are half a pixel from its edges.
+            if (m.opaque) {
+                int cx0 = static_cast<int>(std::ceil(lo.x)), cy0 = static_cast<int>(std::ceil(lo.y));
+                int cx1 = static_cast<int>(std::floor(hi.x)), cy1 = static_cast<int>(std::floor(hi.y));
+                if (cx1 > cx0 && cy1 > cy0) mark.cover = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+            }
+            if (item.clip && space.clipScale > 0) {
+                const PixelBox clip = clipBox(*item.clip, space);
+                mark.box = mark.box.intersect(clip);
+                mark.cover = mark.cover.intersect(clip);
+            }
         }
         marks.push_back(mark);
     }
     return marks;
 }
 
-void UiPass::emit(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const Painter::Look& look) {
+void UiPass::emit(const GlTexture& texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4],
+                  const Painter::Look& look) {
     if (!measure_) {
-        painter_.quad(texture, corners, uvs, look);
+        painter_.quad(texture.id(), corners, uvs, look);
         return;
     }
     LookHash& h = measure_->hash;
-    h.add(static_cast<std::uint64_t>(texture)).add(look.color).add(look.saturation);
+    h.add(static_cast<std::uint64_t>(texture.id())).add(look.color).add(look.saturation);
     for (int i = 0; i < 4; ++i) h.add(corners[i]).add(uvs[i]);
-    for (const glm::vec3& corner : corners) {
-        glm::vec4 clip = canvasToClip_ * glm::vec4(corner, 1);
-        glm::vec2 p = glm::vec2(clip) / (clip.w != 0 ? clip.w : 1.f);
-        measure_->lo = measure_->any ? glm::min(measure_->lo, p) : p;
-        measure_->hi = measure_->any ? glm::max(measure_->hi, p) : p;
+    const bool first = !measure_->any;
+    glm::vec2 p[4];
+    for (int i = 0; i < 4; ++i) {
+        glm::vec4 clip = canvasToClip_ * glm::vec4(corners[i], 1);
+        p[i] = glm::vec2(clip) / (clip.w != 0 ? clip.w : 1.f);
+        measure_->lo = measure_->any ? glm::min(measure_->lo, p[i]) : p[i];
+        measure_->hi = measure_->any ? glm::max(measure_->hi, p[i]) : p[i];
         measure_->any = true;
     }
+    // Lower-left, lower-right, upper-right, upper-left: upright when the edges run along the axes.
+    const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
+    measure_->opaque = first && upright && texture.opaque() && look.color.w >= 1;
 }
 
 void UiPass::drawImage(const Image& image, const UiDrawItem& item) {
@@ -141,7 +158,7 @@ void UiPass::drawImage(const Image& image, const UiDrawItem& item) {
     Painter::Look quadLook;
     quadLook.color = tinted({c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a}, item.groups.alpha);
     quadLook.saturation = look.saturation;
-    emit(texture->id(), corners, uvs, quadLook);
+    emit(*texture, corners, uvs, quadLook);
 }
 
 void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerUnit) {
@@ -178,7 +195,7 @@ void UiPass::drawText(const Text& text, const UiDrawItem& item, float pixelsPerU
                     rectCorners(item.frame, {lo, size}, corners);
                     glm::vec2 uvs[4] = {
                         g.slot.uvMin, {g.slot.uvMax.x, g.slot.uvMin.y}, g.slot.uvMax, {g.slot.uvMin.x, g.slot.uvMax.y}};
-                    emit(fonts_.atlas().page(g.slot.page).id(), corners, uvs, glyphLook);
+                    emit(fonts_.atlas().page(g.slot.page), corners, uvs, glyphLook);
                 }
                 penX += layoutFace->advance(c);
                 ++index;

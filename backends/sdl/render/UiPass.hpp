@@ -41,7 +41,8 @@ public:
     UiPass(Painter& painter, TextureLibrary& textures, MaterialLibrary& materials, FontLibrary& fonts)
         : painter_(painter), textures_(textures), materials_(materials), fonts_(fonts) {}
 
-    void draw(std::span<const UiDrawItem> items, const UiSpace& space);
+    // Of `items`, those `within` needs.
+    void draw(std::span<const UiDrawItem> items, const UiSpace& space, const DrawnWithin& within = {});
     // The marks of `items` as draw() would draw them into a target of `targetSize` pixels; no GL
     // drawing is done (textures and glyphs are loaded as drawing would).
     std::vector<DrawMark> measure(std::span<const UiDrawItem> items, const UiSpace& space, glm::ivec2 targetSize);
@@ -51,9 +52,11 @@ private:
         LookHash hash;
         glm::vec2 lo{0}, hi{0};  // clip space
         bool any = false;
+        bool opaque = false;  // one quad, upright, of an opaque texture untinted by transparency
     };
     void drawItem(const UiDrawItem& item, const UiSpace& space);
-    void emit(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const Painter::Look& look);
+    void emit(const GlTexture& texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4],
+              const Painter::Look& look);
     void drawImage(const Image& image, const UiDrawItem& item);
     void drawText(const Text& text, const UiDrawItem& item, float pixelsPerUnit);
     // False when the item is clipped away entirely.
