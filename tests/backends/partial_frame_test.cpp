@@ -23,8 +23,9 @@
 namespace corvane::test {
 namespace {
 
-// A lit checker wall behind a translucent page; on the page a badge in a corner, a button (picture
-// and label under a canvas group) and a caption that overlaps the button and is drawn after it.
+// A lit checker wall behind a translucent page; on the page a button (picture and label under a
+// canvas group), a caption that overlaps the button and is drawn after it, and a badge in a far
+// corner drawn last of all.
 struct TitleLike {
     GameObject* wall = nullptr;
     GameObject* button = nullptr;
@@ -50,13 +51,13 @@ struct TitleLike {
         canvas->addComponent<Canvas>();
         GameObject* page = rect(world, canvas, "Page", {0, 0}, {600, 1000});
         page->addComponent<Image>()->setColor(Color{0.92f, 0.9f, 0.85f, 0.6f});
-        rect(world, page, "Badge", {-240, 440}, {80, 80})->addComponent<Image>()->sprite = "Textures/disc";
         button = rect(world, page, "Button", {0, -200}, {320, 90});
         button->addComponent<Image>()->sprite = "Textures/stripes";
         group = button->addComponent<CanvasGroup>();
         label = text(world, button, "Label", {0, 0}, {320, 90}, "Continue");
         text(world, page, "Caption", {0, -170}, {560, 80}, "A caption over the button")
             ->setColor(Color{0.6f, 0.1f, 0.1f, 1});
+        rect(world, page, "Badge", {-240, 440}, {80, 80})->addComponent<Image>()->sprite = "Textures/disc";
         world.endBatch();
     }
 
@@ -101,7 +102,17 @@ TEST(PartialFrame, AChangedUiElementRedrawsOnlyItsPixelsAndMatchesAWholeRedraw) 
              t.button->getComponent<RectTransform>()->setAnchoredPosition({40, -260});
          }},
         {"the label changes", [](TitleLike& t, World&) { t.label->text = "Go on"; }},
+        // The things after it are drawn one place earlier, and are still the same.
         {"the button hides", [](TitleLike& t, World&) { t.button->setActive(false); }},
+        {"a mark is added before the rest",
+         [](TitleLike& t, World& world) {
+             GameObject* star = TitleLike::rect(world, t.button->parent(), "Star", {-60, -200}, {60, 60});
+             star->setAsFirstSibling();
+             star->addComponent<Image>()->sprite = "Textures/disc";
+         }},
+        // Things that change order are compared place by place.
+        {"the caption goes under the button",
+         [](TitleLike& t, World& world) { world.find("Canvas/Page/Caption")->setSiblingIndex(0); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -111,20 +122,20 @@ TEST(PartialFrame, AChangedUiElementRedrawsOnlyItsPixelsAndMatchesAWholeRedraw) 
         app->stepFrame(1.0 / 60);
         const sdl::PixelBox whole{0, 0, 640, 1136};
         ASSERT_EQ(app->renderer().redrawn(), whole);
-        const int wholeCalls = app->renderer().drawCalls();
 
         change.apply(title, world);
         app->stepFrame(1.0 / 60);
         sdl::PixelBox part = app->renderer().redrawn();
         EXPECT_FALSE(part.empty());
         EXPECT_LT(part.w * part.h, whole.w * whole.h / 8);
-        // The badge far from the change is not drawn again.
-        EXPECT_LT(app->renderer().drawCalls(), wholeCalls);
+        const int partialCalls = app->renderer().drawCalls();
         auto partial = app->renderer().readFrame();
 
         app->renderer().forgetFrame();
         app->stepFrame(1.0 / 60);
         EXPECT_EQ(app->renderer().redrawn(), whole);
+        // The badge far from the change is not drawn again.
+        EXPECT_LT(partialCalls, app->renderer().drawCalls());
         auto redrawn = app->renderer().readFrame();
         app->detach();
         ASSERT_TRUE(partial && redrawn);

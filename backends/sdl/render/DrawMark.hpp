@@ -12,6 +12,9 @@
 namespace corvane::sdl {
 
 struct DrawMark {
+    // Which thing drew it (its source and part), so that frames where things come or go can be
+    // compared thing by thing.
+    std::uint64_t who = 0;
     std::uint64_t look = 0;
     PixelBox box;
     // Pixels it paints opaque whatever lies beneath, so that nothing drawn before it shows there.

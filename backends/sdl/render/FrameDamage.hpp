@@ -2,7 +2,9 @@
 // hash of everything that can change every pixel at once (the camera, its clear and lights, the
 // target's size) and by the marks of what is drawn into it, item by item. While the hash holds,
 // only the boxes of the marks that differ, old and new, can show different pixels: everywhere else
-// each item in turn draws the same or nothing, as before.
+// each item in turn draws the same or nothing, as before. Where things came or went, marks are
+// matched thing by thing, so that those after them are not taken as changed; unless the things
+// that stayed are drawn in another order, when they are compared place by place.
 #pragma once
 
 #include <cstdint>

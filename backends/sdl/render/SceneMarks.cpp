@@ -80,7 +80,10 @@ std::vector<DrawMark> sceneMarks(const RenderList& list, const FilmedTextures& f
         look.add(item.color.vec()).add(static_cast<std::uint64_t>(item.lit)).add(item.ambient);
         look.add(static_cast<std::uint64_t>(item.lights)).add(static_cast<std::uint64_t>(item.maskInteraction));
         look.add(static_cast<std::uint64_t>(item.masks));
-        marks.push_back({look.value(), quadPixels(list, item.model), {}});
+        LookHash who;
+        who.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.source)));
+        who.add(static_cast<std::uint64_t>(item.part));
+        marks.push_back({who.value(), look.value(), quadPixels(list, item.model), {}});
     }
     return marks;
 }

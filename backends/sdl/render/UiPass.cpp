@@ -91,7 +91,8 @@ std::vector<DrawMark> UiPass::measure(std::span<const UiDrawItem> items, const U
         measure_ = &m;
         drawItem(item, space);
         measure_ = nullptr;
-        DrawMark mark{m.hash.value(), {}, {}};
+        DrawMark mark{
+            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.graphic)), m.hash.value(), {}, {}};
         if (m.any) {
             // A pixel is drawn when its centre is inside a quad; a pixel more on each side is slack.
             glm::vec2 lo = (m.lo * 0.5f + 0.5f) * glm::vec2(targetSize);
