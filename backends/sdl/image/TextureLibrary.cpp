@@ -5,6 +5,7 @@
 
 #include "backends/sdl/image/Image.hpp"
 #include "backends/sdl/image/ImageHeader.hpp"
+#include "backends/sdl/image/ShownScale.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/resources/Resources.hpp"
 
@@ -12,10 +13,6 @@ namespace corvane::sdl {
 namespace {
 
 constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
-// A picture is decoded at a power of √2 of its size: shown a little larger it decodes nothing again.
-constexpr float kStepsPerOctave = 2;
-// Nor below an eighth of the screen's scale, so that one growing from nothing decodes a few times.
-constexpr float kSmallestShare = 1.0f / 8;
 
 std::string_view asText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -47,10 +44,8 @@ float TextureLibrary::scaleFor(std::string_view path, std::optional<glm::vec2> s
     if (!shown) return pictureScale_;
     const std::optional<glm::vec2> own = pixelSize(path);
     if (!own || own->x <= 0 || own->y <= 0) return pictureScale_;
-    const float needed = std::max(shown->x / own->x, shown->y / own->y);
-    if (!std::isfinite(needed) || needed <= 0) return pictureScale_;
-    const float stepped = std::exp2(std::ceil(std::log2(needed) * kStepsPerOctave) / kStepsPerOctave);
-    return std::clamp(stepped, pictureScale_ * kSmallestShare, pictureScale_);
+    // Never above the screen's scale.
+    return shownScale(std::max(shown->x / own->x, shown->y / own->y), pictureScale_);
 }
 
 TextureLibrary::ByPath<TextureLibrary::Entry>::iterator TextureLibrary::load(

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "backends/sdl/render/FilmedSizes.hpp"
 #include "backends/sdl/render/LookHash.hpp"
 #include "backends/sdl/render/SceneMarks.hpp"
 #include "engine/core/GameObject.hpp"
@@ -114,6 +116,18 @@ void GlRenderer::render(World& world) {
     lists.reserve(cameras.size());
     for (Camera* camera : cameras) lists.push_back(buildRenderList(*camera, options));
     const std::vector<bool> needed = texturePassesNeeded(lists);
+    // Before any marks are taken: they count the pixels of the size filmed.
+    const std::map<std::string_view, glm::ivec2> sizes = filmedSizes(lists, needed, registry);
+    auto filmedSize = [&](std::string_view name) {
+        const RenderTexture* texture = registry.findRenderTexture(name);
+        if (!texture) return glm::ivec2(0);
+        auto it = sizes.find(name);
+        return it != sizes.end() ? it->second : texture->size();
+    };
+    for (size_t c = 0; c < lists.size(); ++c)
+        if (needed[c] && !lists[c].targetTexture.empty())
+            if (const RenderTexture* texture = registry.findRenderTexture(lists[c].targetTexture))
+                filmAt(lists[c], texture->size(), filmedSize(lists[c].targetTexture));
 
     // What is drawn anew into each target: the whole of it, or only where its marks changed. World-
     // space UI is not told apart: a frame that has any is drawn whole.
@@ -137,8 +151,7 @@ void GlRenderer::render(World& world) {
             screenMarks.insert(screenMarks.end(), marks.begin(), marks.end());
             continue;
         }
-        const RenderTexture* texture = registry.findRenderTexture(list.targetTexture);
-        glm::ivec2 textureSize = texture ? texture->size() : glm::ivec2(0);
+        glm::ivec2 textureSize = filmedSize(list.targetTexture);
         LookHash rest;
         rest.add(static_cast<std::uint64_t>(textureSize.x)).add(static_cast<std::uint64_t>(textureSize.y));
         rest.add(pictureScale).add(wholeFrame).add(textures_.decodedLarger());
@@ -189,8 +202,8 @@ void GlRenderer::render(World& world) {
         const std::optional<PixelArea>& textureArea = textureAreas[c];
         if (textureArea && textureArea->empty()) continue;  // the kept texture still holds the picture
         Framebuffer* target = nullptr;
-        if (RenderTexture* texture = registry.findRenderTexture(list.targetTexture))
-            target = targets_.target(list.targetTexture, texture->size());
+        if (registry.findRenderTexture(list.targetTexture))
+            target = targets_.target(list.targetTexture, filmedSize(list.targetTexture));
         if (!target) continue;
         ++texturePasses_;
         // A picture that clears itself can start from its own under-layer.

@@ -1,6 +1,6 @@
 // The OpenGL 3.3 renderer of a world's frame. Every camera in the registry's order draws its render
-// list into its render texture or the frame; world-space canvases draw with the cameras that see
-// their layer; then the screen-space canvases, letterboxed; last the screen overlay over the whole
+// list into its render texture (filmed no larger than the frame shows it) or the frame; world-space canvases draw with
+// the cameras that see their layer; then the screen-space canvases, letterboxed; last the screen overlay over the whole
 // window. The frame is drawn into an offscreen framebuffer of the drawable's size and copied to the
 // window, so a capture reads the frame just drawn whatever the window did with its buffers; into
 // the window itself where the window keeps its pixels. The
@@ -74,6 +74,11 @@ public:
     std::int64_t redrawnPixels() const { return redrawnPixels_; }
     // Targets (the frame, render textures) whose boxes the last frame drew from their under-layer.
     int underLayerStarts() const { return underLayerStarts_; }
+    // The pixels render texture `name` was last filmed at; none before it was.
+    glm::ivec2 filmedSize(std::string_view name) const {
+        const GlTexture* filmed = targets_.texture(name);
+        return filmed ? glm::ivec2(filmed->width(), filmed->height()) : glm::ivec2(0);
+    }
     // Boxes of the frame the last frame drew from a picture that covers them, above the rest.
     int coveredStarts() const { return coveredStarts_; }
     // The next frame is drawn whole (the world drawn is another one).
