@@ -13,6 +13,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderTexture.hpp"
+#include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -396,6 +397,46 @@ TEST(PartialFrame, ChangesAboveTheSameQuadsStartFromThoseQuadsDrawnOnce) {
         changesAboveTheSameQuads(app);
         SDL_SetWindowSize(app->window().handle(), 640, 1136);
     }
+}
+
+// Stripes half revealed by a mask that fades out, behind what moves, in the room and in the picture:
+// the layers kept under the moving quads, and the picture itself, keep the mask's shape.
+TEST(PartialFrame, MasksKeepTheirShapeInWhatIsKeptUnderMovingQuads) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
+    World world;
+    PictureRoom room(world);
+    auto maskedStripes = [&](glm::vec3 at, int layer) {
+        GameObject* stripes = PictureRoom::sprite(world, "Stripes", at, {3, 1.4f}, "Textures/stripes");
+        stripes->getComponent<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
+        GameObject* maskObject = world.createObject("Mask");
+        maskObject->transform().setLocalPosition(at);
+        maskObject->transform().setLocalScale({3, 1.4f, 1});
+        auto* mask = maskObject->addComponent<SpriteMask>();
+        mask->sprite = "Textures/ramp";
+        mask->quad.size = {1, 1};
+        mask->alphaCutoff = 0.5f;
+        for (GameObject* o : {stripes, maskObject}) o->setLayer(layer);
+    };
+    maskedStripes({-1.2f, -2.2f, 8.5f}, 0);                         // behind the stool
+    maskedStripes({500, -0.4f, 5.5f}, PictureRoom::kPictureLayer);  // behind the block
+    app->attach(world);
+    app->stepFrame(1.0 / 60);
+    int starts = 0;
+    for (int i = 0; i < 4; ++i) {
+        room.stool->transform().setLocalPosition({-1.2f + 0.1f * static_cast<float>(i), -2.2f, 8});
+        room.block->gameObject().transform().setLocalPosition({500.9f - 0.1f * static_cast<float>(i), -0.4f, 5});
+        app->stepFrame(1.0 / 60);
+        starts = app->renderer().underLayerStarts();
+    }
+    EXPECT_EQ(starts, 2);  // the frame's layer and the picture's
+    auto partial = app->renderer().readFrame();
+    app->renderer().forgetFrame();
+    app->stepFrame(1.0 / 60);
+    auto whole = app->renderer().readFrame();
+    app->detach();
+    ASSERT_TRUE(partial && whole);
+    EXPECT_EQ(differingPixels(*partial, *whole), 0);
 }
 
 TEST(PartialFrame, AMovedLightDrawsTheWholeFrame) {

@@ -1,5 +1,5 @@
-// An offscreen framebuffer: an RGBA colour texture (sampled by sprites that show it) plus a
-// depth-stencil buffer, so masks work inside it as on the screen.
+// An offscreen framebuffer: an RGBA colour texture (sampled by sprites that show it) and, when what
+// is drawn into it has masks, a depth-stencil buffer, so that they work inside it as on the screen.
 #pragma once
 
 #include "backends/sdl/gl/GlTexture.hpp"
@@ -8,7 +8,7 @@ namespace corvane::sdl {
 
 class Framebuffer {
 public:
-    Framebuffer(int width, int height);
+    Framebuffer(int width, int height, bool stencil = true);
     ~Framebuffer();
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
@@ -18,6 +18,7 @@ public:
     int height() const { return color_.height(); }
     const GlTexture& color() const { return color_; }
     GLuint id() const { return fbo_; }
+    bool hasStencil() const { return depthStencil_ != 0; }
 
     void bind() const;
 

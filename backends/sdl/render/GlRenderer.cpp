@@ -203,7 +203,7 @@ void GlRenderer::render(World& world) {
         if (textureArea && textureArea->empty()) continue;  // the kept texture still holds the picture
         Framebuffer* target = nullptr;
         if (registry.findRenderTexture(list.targetTexture))
-            target = targets_.target(list.targetTexture, filmedSize(list.targetTexture));
+            target = targets_.target(list.targetTexture, filmedSize(list.targetTexture), !list.masks.empty());
         if (!target) continue;
         ++texturePasses_;
         // A picture that clears itself can start from its own under-layer.
@@ -282,7 +282,8 @@ size_t GlRenderer::startOver(UnderLayer& under, const FrameDamage& damage, std::
     size_t held = under.holds(rest, marks);
     size_t firstChange = std::min(damage.firstChange(), sceneMarks);
     if (!under.worthMaking(firstChange) || held >= firstChange) return held;
-    Framebuffer* target = under.target(size);
+    const bool masked = std::any_of(runs.begin(), runs.end(), [](const ListRun& r) { return !r.list->masks.empty(); });
+    Framebuffer* target = under.target(size, masked);
     if (!target) return held;
     target->bind();
     painter_.limitTo(std::nullopt);

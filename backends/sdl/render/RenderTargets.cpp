@@ -11,12 +11,14 @@ RenderTargets::Target& RenderTargets::entry(std::string_view name) {
     return it->second;
 }
 
-Framebuffer* RenderTargets::target(std::string_view name, glm::ivec2 size) {
+Framebuffer* RenderTargets::target(std::string_view name, glm::ivec2 size, bool stencil) {
     if (size.x <= 0 || size.y <= 0) return nullptr;
     Target& t = entry(name);
     auto& fb = t.framebuffer;
-    // A new size is in what the damage compares, so the remade framebuffer is filmed whole.
-    if (!fb || fb->width() != size.x || fb->height() != size.y) fb = std::make_unique<Framebuffer>(size.x, size.y);
+    // Its size and whether its list has masks are in what the damage compares, so a remade
+    // framebuffer is filmed whole.
+    if (!fb || fb->width() != size.x || fb->height() != size.y || fb->hasStencil() != stencil)
+        fb = std::make_unique<Framebuffer>(size.x, size.y, stencil);
     if (fb->complete()) return fb.get();
     t.damage.forget();
     return nullptr;

@@ -22,8 +22,9 @@ namespace corvane::sdl {
 
 class RenderTargets {
 public:
-    // The framebuffer for `name` at `size`; none (logged) when it cannot be made.
-    Framebuffer* target(std::string_view name, glm::ivec2 size);
+    // The framebuffer for `name` at `size`, with a stencil when what is filmed into it has masks;
+    // none (logged) when it cannot be made.
+    Framebuffer* target(std::string_view name, glm::ivec2 size, bool stencil);
     // What of `name`'s kept pixels must be filmed again.
     FrameDamage& damage(std::string_view name);
     UnderLayer& underLayer(std::string_view name);

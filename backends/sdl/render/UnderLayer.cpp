@@ -15,9 +15,10 @@ bool UnderLayer::worthMaking(size_t count) {
     return count > 0 && stable;
 }
 
-Framebuffer* UnderLayer::target(glm::ivec2 size) {
-    if (!framebuffer_ || framebuffer_->width() != size.x || framebuffer_->height() != size.y)
-        framebuffer_ = std::make_unique<Framebuffer>(size.x, size.y);
+Framebuffer* UnderLayer::target(glm::ivec2 size, bool stencil) {
+    if (!framebuffer_ || framebuffer_->width() != size.x || framebuffer_->height() != size.y ||
+        framebuffer_->hasStencil() != stencil)
+        framebuffer_ = std::make_unique<Framebuffer>(size.x, size.y, stencil);
     if (framebuffer_->complete()) return framebuffer_.get();
     framebuffer_.reset();
     kept_ = false;

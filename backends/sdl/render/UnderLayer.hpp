@@ -27,8 +27,9 @@ public:
     // Whether a layer of the first `count` marks is worth making now; told each partial frame where
     // its first change is, it is once that has stayed put.
     bool worthMaking(size_t count);
-    // The framebuffer to make the layer in, at `size`; none when it cannot be had.
-    Framebuffer* target(glm::ivec2 size);
+    // The framebuffer to make the layer in, at `size`, with a stencil when what it draws has masks;
+    // none when it cannot be had.
+    Framebuffer* target(glm::ivec2 size, bool stencil);
     // The layer now holds `marks` (a frame's first ones).
     void made(std::uint64_t rest, std::span<const DrawMark> marks);
     const GlTexture* texture() const { return framebuffer_ ? &framebuffer_->color() : nullptr; }
