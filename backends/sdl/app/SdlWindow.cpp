@@ -6,9 +6,6 @@
 #include <string_view>
 
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "backends/sdl/gl/Gl.hpp"
 #include "engine/log/Log.hpp"
@@ -25,22 +22,10 @@ void fewRasteriserThreads() {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
-// Pictures are decoded into buffers freed once uploaded, and the GL driver builds each shader in
-// many short-lived blocks. glibc's threshold for taking a block from the system rises with every
-// large block freed, so those come to lie in the heap between blocks that stay, and their pages are
-// never handed back: the main scene kept about 3 MiB more. Blocks of 16 KiB and more come from the
-// system, and go back to it when freed.
-void largeBlocksFromTheSystem() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 16 * 1024);
-#endif
-}
-
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     fewRasteriserThreads();
-    largeBlocksFromTheSystem();
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touch arrives as finger events; the mouse stays a mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
