@@ -8,6 +8,19 @@
 namespace corvane::test {
 namespace {
 
+// Whether the frame last drawn shows the picture's red disc where the picture quad, `side` wide
+// (as built: 2.2), has it.
+bool showsRedDisc(sdl::SdlApp& app, const GoldenScene& scene, float side = 2.2f) {
+    const glm::vec2 inPicture{0.28f, 0.58f};  // the disc's place in the frame camera's view
+    const glm::vec3 onQuad =
+        inFrontOfMainCamera(-1.25f + (inPicture.x - 0.5f) * side, 2.3f + (inPicture.y - 0.5f) * side, 8);
+    const glm::vec3 screen = scene.mainCamera->getComponent<Camera>()->worldToScreenPoint(onQuad);
+    auto frame = app.renderer().readFrame();
+    if (!frame) return false;
+    glm::ivec4 p = pixelAt(*frame, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    return p.x > 150 && p.y < 100 && p.z < 100;  // red, green, blue
+}
+
 TEST(GoldenImage, SceneWithPictureLightsMaskAndThreeScripts) {
     sdl::SdlApp* app = offscreenApp();
     ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
@@ -29,21 +42,10 @@ TEST(GoldenImage, APictureOffScreenIsNotFilmedAndIsCurrentWhenItReturns) {
     World world;
     GoldenScene scene = buildGoldenScene(world);
     app->attach(world);
-    // Where the picture shows the red disc: its place in the frame camera's view, on the quad.
-    const glm::vec2 inPicture{0.28f, 0.58f};
-    const glm::vec3 onQuad =
-        inFrontOfMainCamera(-1.25f + (inPicture.x - 0.5f) * 2.2f, 2.3f + (inPicture.y - 0.5f) * 2.2f, 8);
-    const glm::vec3 screen = scene.mainCamera->getComponent<Camera>()->worldToScreenPoint(onQuad);
-    auto redAtDisc = [&] {
-        auto frame = app->renderer().readFrame();
-        if (!frame) return false;
-        glm::ivec4 p = pixelAt(*frame, static_cast<int>(screen.x), static_cast<int>(screen.y));
-        return p.x > 150 && p.y < 100 && p.z < 100;  // red, green, blue
-    };
 
     app->stepFrame(1.0 / 60);
     EXPECT_EQ(app->renderer().texturePasses(), 1);
-    EXPECT_TRUE(redAtDisc());
+    EXPECT_TRUE(showsRedDisc(*app, scene));
 
     scene.pictureQuad->setActive(false);
     scene.disc->setActive(false);  // the picture world changes while nobody looks
@@ -53,7 +55,7 @@ TEST(GoldenImage, APictureOffScreenIsNotFilmedAndIsCurrentWhenItReturns) {
     scene.pictureQuad->setActive(true);
     app->stepFrame(1.0 / 60);
     EXPECT_EQ(app->renderer().texturePasses(), 1);
-    EXPECT_FALSE(redAtDisc());
+    EXPECT_FALSE(showsRedDisc(*app, scene));
     app->detach();
 }
 
@@ -66,17 +68,6 @@ TEST(GoldenImage, APictureIsFilmedNoLargerThanItIsShown) {
     GoldenScene scene = buildGoldenScene(world);
     app->attach(world);
     const float side = 2.2f;  // the picture quad's, as built
-    // Where the picture shows its red disc, on the quad scaled to `side`.
-    auto redAtDisc = [&](float shownSide) {
-        const glm::vec2 inPicture{0.28f, 0.58f};
-        const glm::vec3 onQuad =
-            inFrontOfMainCamera(-1.25f + (inPicture.x - 0.5f) * shownSide, 2.3f + (inPicture.y - 0.5f) * shownSide, 8);
-        const glm::vec3 screen = scene.mainCamera->getComponent<Camera>()->worldToScreenPoint(onQuad);
-        auto frame = app->renderer().readFrame();
-        if (!frame) return false;
-        glm::ivec4 p = pixelAt(*frame, static_cast<int>(screen.x), static_cast<int>(screen.y));
-        return p.x > 150 && p.y < 100 && p.z < 100;
-    };
     struct Shown {
         const char* name;
         float scale;          // of the quad as built
@@ -103,7 +94,7 @@ TEST(GoldenImage, APictureIsFilmedNoLargerThanItIsShown) {
             }
             quarter = filmed.x;
         }
-        EXPECT_TRUE(redAtDisc(side * shown.scale));
+        EXPECT_TRUE(showsRedDisc(*app, scene, side * shown.scale));
     }
     app->detach();
 }

@@ -88,6 +88,16 @@ int differingPixels(const sdl::Image& a, const sdl::Image& b) {
     return n;
 }
 
+// Pixels of the frame last drawn that differ from a whole redraw of the same state, which it then
+// draws; -1 when either cannot be read.
+int pixelsUnlikeAWholeRedraw(sdl::SdlApp& app) {
+    auto partial = app.renderer().readFrame();
+    app.renderer().forgetFrame();
+    app.stepFrame(1.0 / 60);
+    auto whole = app.renderer().readFrame();
+    return partial && whole ? differingPixels(*partial, *whole) : -1;
+}
+
 struct Change {
     const char* name;
     std::function<void(TitleLike&, World&)> apply;
@@ -187,14 +197,8 @@ TEST(PartialFrame, ABoxUnderAnOpaquePictureStartsFromThatPicture) {
         app->stepFrame(1.0 / 60);
         EXPECT_FALSE(app->renderer().redrawn().empty());
         EXPECT_EQ(app->renderer().coveredStarts(), backdrop.covers ? 1 : 0);
-        auto partial = app->renderer().readFrame();
-
-        app->renderer().forgetFrame();
-        app->stepFrame(1.0 / 60);
-        auto redrawn = app->renderer().readFrame();
+        EXPECT_EQ(pixelsUnlikeAWholeRedraw(*app), 0);
         app->detach();
-        ASSERT_TRUE(partial && redrawn);
-        EXPECT_EQ(differingPixels(*partial, *redrawn), 0);
     }
 }
 
@@ -330,13 +334,6 @@ void changesAboveTheSameQuads(sdl::SdlApp* app) {
     PictureRoom room(world);
     app->attach(world);
     app->stepFrame(1.0 / 60);
-    auto sameAsWholeRedraw = [&] {
-        auto partial = app->renderer().readFrame();
-        app->renderer().forgetFrame();
-        app->stepFrame(1.0 / 60);
-        auto whole = app->renderer().readFrame();
-        return partial && whole && differingPixels(*partial, *whole) == 0;
-    };
     struct Phase {
         const char* what;
         std::function<void(int)> change;  // frame by frame
@@ -377,7 +374,7 @@ void changesAboveTheSameQuads(sdl::SdlApp* app) {
             starts.push_back(app->renderer().underLayerStarts());
         }
         EXPECT_EQ(starts, phase.starts);
-        EXPECT_TRUE(sameAsWholeRedraw());
+        EXPECT_EQ(pixelsUnlikeAWholeRedraw(*app), 0);
     }
     app->detach();
 }
@@ -430,13 +427,8 @@ TEST(PartialFrame, MasksKeepTheirShapeInWhatIsKeptUnderMovingQuads) {
         starts = app->renderer().underLayerStarts();
     }
     EXPECT_EQ(starts, 2);  // the frame's layer and the picture's
-    auto partial = app->renderer().readFrame();
-    app->renderer().forgetFrame();
-    app->stepFrame(1.0 / 60);
-    auto whole = app->renderer().readFrame();
+    EXPECT_EQ(pixelsUnlikeAWholeRedraw(*app), 0);
     app->detach();
-    ASSERT_TRUE(partial && whole);
-    EXPECT_EQ(differingPixels(*partial, *whole), 0);
 }
 
 TEST(PartialFrame, AMovedLightDrawsTheWholeFrame) {
