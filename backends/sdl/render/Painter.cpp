@@ -6,7 +6,7 @@ void Painter::begin(const glm::mat4& viewProjection, std::span<const RenderLight
     batch_.flush();
     shader_.begin(viewProjection, lights);
     shading_ = ShadingState{};
-    plain_ = false;
+    plain_.reset();
 }
 
 void Painter::setShading(const ShadingState& state) {
@@ -14,7 +14,7 @@ void Painter::setShading(const ShadingState& state) {
     batch_.flush();
     shader_.apply(state);
     shading_ = state;
-    plain_ = false;
+    plain_.reset();
 }
 
 void Painter::quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4], const Look& look) {

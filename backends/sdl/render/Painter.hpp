@@ -45,7 +45,7 @@ private:
     SpriteShader shader_;
     TriangleBatch batch_;
     ShadingState shading_;
-    bool plain_ = false;  // the pending quads draw with the plain program
+    std::optional<bool> plain_;  // the pending quads draw with the plain program; none: not chosen yet
     std::optional<PixelBox> limit_;
 };
 

@@ -133,9 +133,9 @@ std::string litFragment(int lights) {
 
 }  // namespace
 
-SpriteShader::SpriteShader() : plain_("sprite-plain", kVertex, kPlainFragment) { lit(0); }
+SpriteShader::SpriteShader() : plain_("sprite-plain", kVertex, kPlainFragment) {}
 
-bool SpriteShader::valid() const { return plain_.valid() && lit_[0] && lit_[0]->valid(); }
+bool SpriteShader::valid() const { return plain_.valid(); }
 
 ShaderProgram& SpriteShader::lit(int lights) {
     auto& program = lit_[static_cast<size_t>(lights)];
@@ -148,40 +148,30 @@ void SpriteShader::begin(const glm::mat4& viewProjection, std::span<const Render
     lights_ = lights;
     viewProjection_ = viewProjection;
     ++begun_;
-    plain_.use();
-    plain_.set("uViewProjection", viewProjection);
-    plain_.set("uTexture", 0);
-    plainInUse_ = true;
-    apply(ShadingState{});
-}
-
-void SpriteShader::use(bool plain) {
-    if (plain == plainInUse_) return;
-    if (plain) {
-        plain_.use();
-    } else {
-        lit(litInUse_).use();
-    }
-    plainInUse_ = plain;
+    state_ = ShadingState{};
+    stateApplied_ = false;
+    inUse_ = nullptr;
 }
 
 void SpriteShader::apply(const ShadingState& state) {
+    state_ = state;
+    stateApplied_ = false;
+}
+
+void SpriteShader::use(bool plain) {
+    if (plain) {
+        if (inUse_ != &plain_) makeCurrent(plain_, plainBegunFor_);
+        return;
+    }
+    if (inUse_ != &plain_ && inUse_ && stateApplied_) return;
     std::array<const RenderLight*, kMaxLights> shining{};
     int count = 0;
     for (size_t i = 0; i < lights_.size() && i < 32 && count < kMaxLights; ++i)
-        if (state.lights & (1u << i)) shining[static_cast<size_t>(count++)] = &lights_[i];
+        if (state_.lights & (1u << i)) shining[static_cast<size_t>(count++)] = &lights_[i];
     ShaderProgram& program = lit(count);
-    program.use();
-    plainInUse_ = false;
-    litInUse_ = count;
-    // A variant first used since begin() has not seen this pass's matrix yet.
-    if (begunFor_[static_cast<size_t>(count)] != begun_) {
-        program.set("uViewProjection", viewProjection_);
-        program.set("uTexture", 0);
-        begunFor_[static_cast<size_t>(count)] = begun_;
-    }
-    program.set("uAlphaCutoff", state.alphaCutoff);
-    program.set("uAmbient", state.ambient);
+    makeCurrent(program, begunFor_[static_cast<size_t>(count)]);
+    program.set("uAlphaCutoff", state_.alphaCutoff);
+    program.set("uAmbient", state_.ambient);
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         const RenderLight& l = *shining[i];
         const LightUniforms& u = lightUniforms()[i];
@@ -192,6 +182,18 @@ void SpriteShader::apply(const ShadingState& state) {
         program.set(u.range, l.range);
         program.set(u.cosOuter, l.cosOuter);
         program.set(u.cosInner, l.cosInner);
+    }
+    stateApplied_ = true;
+}
+
+void SpriteShader::makeCurrent(ShaderProgram& program, std::uint64_t& begunFor) {
+    program.use();
+    inUse_ = &program;
+    // A program first used since begin() has not seen this pass's matrix yet.
+    if (begunFor != begun_) {
+        program.set("uViewProjection", viewProjection_);
+        program.set("uTexture", 0);
+        begunFor = begun_;
     }
 }
 

@@ -35,25 +35,29 @@ public:
     SpriteShader();
     bool valid() const;
 
-    // Starts a pass with `viewProjection` and the lights of this frame, the full program current.
+    // Starts a pass with `viewProjection` and the lights of this frame, the default shading.
     void begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights);
-    // Sets the full program's shading (and makes it current).
+    // The full program's shading from the next use(false) on.
     void apply(const ShadingState& state);
-    // Makes the plain or the full program current.
+    // Makes the plain or the full program current. The full one is only built for a draw that
+    // needs it: a pass of plain quads never pays for a program it does not run.
     void use(bool plain);
 
 private:
     // The full program for `lights` lights.
     ShaderProgram& lit(int lights);
+    void makeCurrent(ShaderProgram& program, std::uint64_t& begunFor);
 
     ShaderProgram plain_;
     std::array<std::unique_ptr<ShaderProgram>, kMaxLights + 1> lit_;
     std::array<std::uint64_t, kMaxLights + 1> begunFor_{};  // the pass each one's matrix is from
+    std::uint64_t plainBegunFor_ = 0;
     glm::mat4 viewProjection_{1};
     std::uint64_t begun_ = 0;
-    int litInUse_ = 0;
-    bool plainInUse_ = false;
     std::span<const RenderLight> lights_;
+    ShadingState state_;
+    bool stateApplied_ = false;  // state_ is in the current full program's uniforms
+    const ShaderProgram* inUse_ = nullptr;
 };
 
 }  // namespace corvane::sdl
