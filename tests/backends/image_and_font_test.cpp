@@ -2,8 +2,11 @@
 // in order, and the metrics texts are laid out with are the drawn font's.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "backend_test_support.hpp"
 #include "backends/sdl/text/FontLibrary.hpp"
+#include "backends/sdl/text/GlyphAtlas.hpp"
 
 namespace corvane::test {
 namespace {
@@ -27,6 +30,54 @@ TEST(Images, PngAndSvgDecodeBottomRowFirst) {
     ASSERT_TRUE(star);
     EXPECT_EQ(pixelAt(*star, 5, 10), glm::ivec4(0, 0, 255, 255));
     EXPECT_EQ(pixelAt(*star, 35, 10)[3], 0);
+}
+
+// Only the glyphs and the padding around them are written to a page; those must read back exactly,
+// wherever a glyph lands (first shelf, a new shelf, against the page's far edges).
+TEST(Fonts, AtlasGlyphsReadBackWithClearPaddingAroundThem) {
+    ASSERT_NE(offscreenApp(), nullptr);
+    constexpr int kPage = 32;
+    sdl::GlyphAtlas atlas(kPage);
+    struct Glyph {
+        int width, height;
+    };
+    const Glyph glyphs[] = {{5, 7}, {20, 4}, {3, 3}, {30, 6}, {9, 11}, {21, 12}, {10, 10}};
+    std::vector<std::vector<std::uint8_t>> bitmaps;
+    std::vector<sdl::AtlasSlot> slots;
+    for (size_t g = 0; g < std::size(glyphs); ++g) {
+        std::vector<std::uint8_t> bitmap(static_cast<size_t>(glyphs[g].width) * glyphs[g].height);
+        for (size_t i = 0; i < bitmap.size(); ++i) bitmap[i] = static_cast<std::uint8_t>(1 + (g * 37 + i * 11) % 254);
+        slots.push_back(atlas.add(glyphs[g].width, glyphs[g].height, bitmap.data()));
+        bitmaps.push_back(std::move(bitmap));
+    }
+    ASSERT_EQ(atlas.pageCount(), 2);
+    EXPECT_EQ(slots[5].x + slots[5].width, kPage);  // against the right edge
+    EXPECT_EQ(slots.back().page, 1);                // no room left on the first page
+
+    for (int page = 0; page < atlas.pageCount(); ++page) {
+        std::vector<std::uint8_t> texels(kPage * kPage * 4);
+        glBindTexture(GL_TEXTURE_2D, atlas.page(page).id());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+        auto at = [&](int x, int y) { return static_cast<int>(texels[static_cast<size_t>(y) * kPage + x]); };
+        for (size_t g = 0; g < slots.size(); ++g) {
+            const sdl::AtlasSlot& slot = slots[g];
+            if (slot.page != page) continue;
+            SCOPED_TRACE("glyph " + std::to_string(g));
+            EXPECT_EQ(slot.uvMin, glm::vec2(slot.x, slot.y) / float(kPage));
+            EXPECT_EQ(slot.uvMax, glm::vec2(slot.x + slot.width, slot.y + slot.height) / float(kPage));
+            for (int y = slot.y - 1; y <= slot.y + slot.height; ++y) {
+                for (int x = slot.x - 1; x <= slot.x + slot.width; ++x) {
+                    if (x < 0 || y < 0 || x >= kPage || y >= kPage) continue;
+                    const bool inside =
+                        x >= slot.x && x < slot.x + slot.width && y >= slot.y && y < slot.y + slot.height;
+                    const int expected =
+                        inside ? bitmaps[g][static_cast<size_t>(y - slot.y) * slot.width + (x - slot.x)] : 0;
+                    ASSERT_EQ(at(x, y), expected) << "at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST(Fonts, FallbacksFillWhatTheFontLacksInOrder) {
