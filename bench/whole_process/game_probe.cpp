@@ -148,6 +148,9 @@ int runBusy(const std::string& mode, double amount, const fs::path& data) {
 int runGame(const std::string& screen, const std::string& mode, double amount, const fs::path& data) {
     const std::optional<std::vector<script::Command>> commands = scriptFor(screen);
     if (!commands) return 2;
+    // In the game's order: the window, the speakers, then the session.
+    auto app = openWindow(Resources::instance());
+    if (!app) return 1;
     std::unique_ptr<AudioDevice> speakers = sdl::MixerAudioDevice::open(Resources::instance());
     if (!speakers) speakers = std::make_unique<NullAudioDevice>(Resources::instance());
     app::Options options;
@@ -155,8 +158,6 @@ int runGame(const std::string& screen, const std::string& mode, double amount, c
     options.lang = "english";
     auto session = app::GameSession::open(options, *speakers);
     if (!session) return 1;
-    auto app = openWindow(Resources::instance());
-    if (!app) return 1;
     // The way there is played without drawing (the window's fonts still measure the texts).
     app->attach(session->world());
     NullRenderer nothing;

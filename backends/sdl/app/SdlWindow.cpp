@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "backends/sdl/gl/Gl.hpp"
 #include "engine/log/Log.hpp"
@@ -22,10 +25,23 @@ void fewRasteriserThreads() {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
+// glibc raises its threshold for taking a block from the system to the size of each large block
+// freed: after the first decoded picture is uploaded and freed, every block up to 2 MiB (the next
+// pictures, the driver's shader builds) is cut from the heap, whose holes and up to twice that
+// much free space at its top stay resident. A fixed threshold keeps pictures' buffers out of the
+// heap; it lies above the 64 KiB blocks the driver takes and frees every frame, which must not
+// cost a system call each.
+void fixedLargeBlockThreshold() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     fewRasteriserThreads();
+    fixedLargeBlockThreshold();
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touch arrives as finger events; the mouse stays a mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
