@@ -27,6 +27,15 @@ RenderLight RenderLight::from(const Light& light) {
     return out;
 }
 
+bool reachesQuad(const RenderLight& light, const glm::mat4& model) {
+    if (light.range <= 0) return false;
+    const glm::vec3 centre(model[3]);
+    // The quad's corners are its centre ± half of each edge vector.
+    const glm::vec3 halfX(model[0] * 0.5f), halfY(model[1] * 0.5f);
+    const float radius = std::max(glm::length(halfX + halfY), glm::length(halfX - halfY));
+    return glm::length(light.position - centre) < light.range + radius;
+}
+
 glm::vec3 lightContribution(const RenderLight& light, const glm::vec3& point, const glm::vec3& normal) {
     if (light.range <= 0) return glm::vec3(0);
     glm::vec3 toLight = light.position - point;

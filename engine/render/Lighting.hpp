@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/Light.hpp"
@@ -32,6 +33,10 @@ struct RenderLight {
 
 // What `light` adds at world `point` on a surface with unit `normal`.
 glm::vec3 lightContribution(const RenderLight& light, const glm::vec3& point, const glm::vec3& normal);
+
+// Whether `light` can add anything to the unit quad moved by `model`: some point of it lies nearer
+// than the light's range (tested on the quad's bounding sphere, so never wrongly false).
+bool reachesQuad(const RenderLight& light, const glm::mat4& model);
 
 // Ambient plus every light of `lights` whose bit is set in `lightBits`.
 glm::vec3 illumination(const glm::vec3& ambient, std::span<const RenderLight> lights, std::uint32_t lightBits,

@@ -1,6 +1,7 @@
 #include "engine/render/RenderList.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
@@ -23,6 +24,32 @@ glm::vec2 QuadContext::imagePixels(std::string_view sprite, std::string_view ren
 }
 
 namespace {
+
+// A light too far from every lit quad of the list adds nothing to any of them, but each pixel lit
+// would still pay for it: it is left out of the list, and the lit quads' bits follow.
+void dropLightsReachingNothing(RenderList& list) {
+    std::uint32_t reaching = 0;
+    for (const RenderItem& item : list.items) {
+        if (!item.lit) continue;
+        for (std::size_t i = 0; i < list.lights.size(); ++i)
+            if ((item.lights & ~reaching & (1u << i)) && reachesQuad(list.lights[i], item.model)) reaching |= 1u << i;
+    }
+    std::uint32_t all = list.lights.empty() ? 0 : (1u << list.lights.size()) - 1;  // at most eight
+    if (reaching == all) return;
+    std::vector<RenderLight> kept;
+    std::array<int, RenderList::kMaxLights> newIndex{};
+    for (std::size_t i = 0; i < list.lights.size(); ++i) {
+        newIndex[i] = static_cast<int>(kept.size());
+        if (reaching & (1u << i)) kept.push_back(list.lights[i]);
+    }
+    for (RenderItem& item : list.items) {
+        std::uint32_t bits = 0;
+        for (std::size_t i = 0; i < list.lights.size(); ++i)
+            if (item.lights & reaching & (1u << i)) bits |= 1u << newIndex[i];
+        item.lights = bits;
+    }
+    list.lights = std::move(kept);
+}
 
 bool drawnBy(const Component& c, const Camera& camera) {
     return c.isActiveAndEnabled() && camera.seesLayer(c.gameObject().layer());
@@ -124,6 +151,7 @@ RenderList buildRenderList(const Camera& camera, const RenderListOptions& option
         }
     }
 
+    dropLightsReachingNothing(list);
     std::stable_sort(list.items.begin(), list.items.end(), [](const RenderItem& a, const RenderItem& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -250,6 +250,40 @@ TEST_F(RenderListTest, LitDrawablesGetTheLightsAndAmbientOfTheirLayer) {
     EXPECT_EQ(buildRenderList(*camera).lights.size(), RenderList::kMaxLights);
 }
 
+// A light whose range reaches no lit quad of the frame is left out, and the quads' bits follow the
+// lights that stay; one that reaches any lit quad lights every lit quad of its layers, as before.
+TEST_F(RenderListTest, LightsThatReachNoLitQuadAreLeftOut) {
+    auto light = [&](const char* name, const glm::vec3& position, float range) {
+        GameObject* go = world.createObject(name);
+        go->transform().setPosition(position);
+        auto* l = go->addComponent<Light>();
+        l->range = range;
+        return l;
+    };
+    light("FarAway", {0, 40, 0}, 10);
+    light("NearLeft", {-2, 0, -1}, 2);
+    light("JustShort", {4, 0, 0}, 2.7f);           // 3 from the right quad's edge
+    light("AtTheCorner", {-1.5f, 0.9f, 0}, 0.8f);  // 0.64 from the left quad's upper left corner
+    light("NoRange", {0, 0, 0}, 0);
+    light("NearUnlitOnly", {0, 6, 0}, 2);
+    auto* left = sprite("Left", {-0.5f, 0, 0}, 0, 0);
+    left->lit = true;
+    left->quad.size = {1, 1};
+    auto* right = sprite("Right", {0.5f, 0, 0}, 0, 1);
+    right->lit = true;
+    right->quad.size = {1, 1};
+    sprite("Unlit", {0, 6, 0}, 0, 2)->quad.size = {1, 1};
+
+    RenderList list = buildRenderList(*camera);
+    std::vector<std::string> kept;
+    for (const RenderLight& l : list.lights) kept.push_back(l.source->gameObject().name());
+    EXPECT_EQ(kept, (std::vector<std::string>{"NearLeft", "AtTheCorner"}));
+    ASSERT_EQ(list.items.size(), 3u);
+    EXPECT_EQ(list.items[0].lights, 0b11u);
+    EXPECT_EQ(list.items[1].lights, 0b11u);
+    EXPECT_EQ(list.items[2].lights, 0u);
+}
+
 TEST_F(RenderListTest, CamerasDrawingTexturesComeFirstThenByDepth) {
     camera->depth = 5;
     auto* low = world.createObject("Low")->addComponent<Camera>();

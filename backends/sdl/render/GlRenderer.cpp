@@ -1,6 +1,7 @@
 #include "backends/sdl/render/GlRenderer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <set>
@@ -36,6 +37,15 @@ float pixelsPerWorldUnit(const CameraView& view, const glm::vec3& point) {
 // Which cameras' lists to draw: every camera of the screen, and a camera filming a render texture
 // only while something drawn this frame shows that texture (a picture off screen costs nothing; it
 // is filmed again in the frame it comes back into view).
+int mostLightsOnAQuad(const std::vector<RenderList>& lists, const std::vector<bool>& needed) {
+    int most = 0;
+    for (size_t c = 0; c < lists.size(); ++c)
+        if (needed[c])
+            for (const RenderItem& item : lists[c].items)
+                if (item.lit) most = std::max(most, std::popcount(item.lights));
+    return most;
+}
+
 std::vector<bool> texturePassesNeeded(const std::vector<RenderList>& lists) {
     std::vector<bool> needed(lists.size(), false);
     std::set<std::string_view> shown;
@@ -128,6 +138,7 @@ void GlRenderer::render(World& world) {
         if (needed[c] && !lists[c].targetTexture.empty())
             if (const RenderTexture* texture = registry.findRenderTexture(lists[c].targetTexture))
                 filmAt(lists[c], texture->size(), filmedSize(lists[c].targetTexture));
+    painter_.expectLights(mostLightsOnAQuad(lists, needed));
 
     // What is drawn anew into each target: the whole of it, or only where its marks changed. World-
     // space UI is not told apart: a frame that has any is drawn whole.

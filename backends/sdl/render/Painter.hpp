@@ -22,6 +22,8 @@ public:
     // Starts drawing with new matrices and lights (flushes what was pending).
     void begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights = {});
     void setShading(const ShadingState& state);
+    // The most lights a quad of this frame is lit by.
+    void expectLights(int lights) { shader_.expect(lights); }
     const ShadingState& shading() const { return shading_; }
 
     struct Look {

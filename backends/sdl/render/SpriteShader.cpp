@@ -1,5 +1,6 @@
 #include "backends/sdl/render/SpriteShader.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace corvane::sdl {
@@ -137,12 +138,21 @@ SpriteShader::SpriteShader() : plain_("sprite-plain", kVertex, kPlainFragment) {
 
 bool SpriteShader::valid() const { return plain_.valid(); }
 
-ShaderProgram& SpriteShader::lit(int lights) {
-    auto& program = lit_[static_cast<size_t>(lights)];
-    if (!program)
-        program = std::make_unique<ShaderProgram>("sprite-lit-" + std::to_string(lights), kVertex, litFragment(lights));
+ShaderProgram& SpriteShader::lit(int lights, int& slots) {
+    // The smallest one made that has enough slots: the rest are set to reach nothing.
+    for (int n = lights; n <= kMaxLights; ++n) {
+        if (lit_[static_cast<size_t>(n)]) {
+            slots = n;
+            return *lit_[static_cast<size_t>(n)];
+        }
+    }
+    slots = std::max(lights, expected_);
+    auto& program = lit_[static_cast<size_t>(slots)];
+    program = std::make_unique<ShaderProgram>("sprite-lit-" + std::to_string(slots), kVertex, litFragment(slots));
     return *program;
 }
+
+void SpriteShader::expect(int lights) { expected_ = std::clamp(lights, 0, kMaxLights); }
 
 void SpriteShader::begin(const glm::mat4& viewProjection, std::span<const RenderLight> lights) {
     lights_ = lights;
@@ -168,8 +178,9 @@ void SpriteShader::use(bool plain) {
     int count = 0;
     for (size_t i = 0; i < lights_.size() && i < 32 && count < kMaxLights; ++i)
         if (state_.lights & (1u << i)) shining[static_cast<size_t>(count++)] = &lights_[i];
-    ShaderProgram& program = lit(count);
-    makeCurrent(program, begunFor_[static_cast<size_t>(count)]);
+    int slots = 0;
+    ShaderProgram& program = lit(count, slots);
+    makeCurrent(program, begunFor_[static_cast<size_t>(slots)]);
     program.set("uAlphaCutoff", state_.alphaCutoff);
     program.set("uAmbient", state_.ambient);
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
@@ -183,6 +194,8 @@ void SpriteShader::use(bool plain) {
         program.set(u.cosOuter, l.cosOuter);
         program.set(u.cosInner, l.cosInner);
     }
+    for (size_t i = static_cast<size_t>(count); i < static_cast<size_t>(slots); ++i)
+        program.set(lightUniforms()[i].range, 0.f);
     stateApplied_ = true;
 }
 

@@ -1,9 +1,11 @@
 // The program everything is drawn with: texture × tint, greyed by the vertex's saturation
 // (materials), lit where the vertex says so (ambient plus point and spot lights, the engine's
 // lighting model), optionally discarding texels at or below an alpha cutoff (mask shapes). One
-// texture per draw, read once per pixel. It is built for each number of lights that shine on a
-// draw, when first needed. Quads that need none of that (unlit, full colour, no cutoff) draw with
-// a plain variant that only tints the texel.
+// texture per draw, read once per pixel. It is built, when first needed, with room for as many lights
+// as the frame's quads have at most, and serves quads with fewer (the other slots reach nothing):
+// a software rasteriser pays for every slot at every pixel, and each program built stays resident.
+// Quads that need none of that (unlit, full colour, no cutoff) draw with a plain variant that only
+// tints the texel.
 #pragma once
 
 #include <array>
@@ -42,10 +44,13 @@ public:
     // Makes the plain or the full program current. The full one is only built for a draw that
     // needs it: a pass of plain quads never pays for a program it does not run.
     void use(bool plain);
+    // The most lights a quad of this frame has: a full program built from now on has room for
+    // that many, so that one program serves the whole frame.
+    void expect(int lights);
 
 private:
-    // The full program for `lights` lights.
-    ShaderProgram& lit(int lights);
+    // A full program with room for `lights` lights; `slots` is how many it has.
+    ShaderProgram& lit(int lights, int& slots);
     void makeCurrent(ShaderProgram& program, std::uint64_t& begunFor);
 
     ShaderProgram plain_;
@@ -54,6 +59,7 @@ private:
     std::uint64_t plainBegunFor_ = 0;
     glm::mat4 viewProjection_{1};
     std::uint64_t begun_ = 0;
+    int expected_ = 0;
     std::span<const RenderLight> lights_;
     ShadingState state_;
     bool stateApplied_ = false;  // state_ is in the current full program's uniforms
