@@ -31,30 +31,44 @@ bool ensureTtf() {
 
 std::unique_ptr<FontFace> FontFace::open(const std::vector<std::filesystem::path>& files, int pixelSize,
                                          GlyphAtlas& atlas) {
-    if (!ensureTtf() || pixelSize <= 0) return nullptr;
-    std::vector<TTF_Font*> fonts;
-    for (size_t i = 0; i < files.size(); ++i) {
-        TTF_Font* font = TTF_OpenFont(files[i].string().c_str(), pixelSize);
-        if (!font) {
-            Log::error("font {} cannot be opened: {}", files[i].string(), TTF_GetError());
-            if (i == 0) return nullptr;  // fallbacks only fill gaps; they never stand in for the font
-            continue;
-        }
-        fonts.push_back(font);
+    if (!ensureTtf() || pixelSize <= 0 || files.empty()) return nullptr;
+    TTF_Font* primary = TTF_OpenFont(files.front().string().c_str(), pixelSize);
+    if (!primary) {
+        // Fallbacks only fill gaps; they never stand in for the font.
+        Log::error("font {} cannot be opened: {}", files.front().string(), TTF_GetError());
+        return nullptr;
     }
-    if (fonts.empty()) return nullptr;
-    return std::unique_ptr<FontFace>(new FontFace(std::move(fonts), pixelSize, atlas));
+    return std::unique_ptr<FontFace>(new FontFace(files, primary, pixelSize, atlas));
 }
 
-FontFace::FontFace(std::vector<TTF_Font*> fonts, int pixelSize, GlyphAtlas& atlas)
-    : fonts_(std::move(fonts)), pixelSize_(pixelSize), atlas_(atlas) {
-    ascent_ = static_cast<float>(TTF_FontAscent(fonts_.front()));
-    descent_ = static_cast<float>(TTF_FontDescent(fonts_.front()));
-    lineHeight_ = static_cast<float>(TTF_FontLineSkip(fonts_.front()));
+FontFace::FontFace(std::vector<std::filesystem::path> files, TTF_Font* primary, int pixelSize, GlyphAtlas& atlas)
+    : files_(std::move(files)), fonts_(files_.size(), nullptr), pixelSize_(pixelSize), atlas_(atlas) {
+    fonts_.front() = primary;
+    tried_.assign(files_.size(), false);
+    tried_.front() = true;
+    ascent_ = static_cast<float>(TTF_FontAscent(primary));
+    descent_ = static_cast<float>(TTF_FontDescent(primary));
+    lineHeight_ = static_cast<float>(TTF_FontLineSkip(primary));
+}
+
+// Each face an open font keeps costs memory at every size; most texts never need a fallback.
+TTF_Font* FontFace::font(size_t index) const {
+    if (!tried_[index]) {
+        tried_[index] = true;
+        fonts_[index] = TTF_OpenFont(files_[index].string().c_str(), pixelSize_);
+        if (!fonts_[index]) Log::error("font {} cannot be opened: {}", files_[index].string(), TTF_GetError());
+    }
+    return fonts_[index];
+}
+
+bool FontFace::provides(size_t index, char32_t c) const {
+    TTF_Font* f = font(index);
+    return f && TTF_GlyphIsProvided32(f, c);
 }
 
 FontFace::~FontFace() {
-    for (TTF_Font* font : fonts_) TTF_CloseFont(font);
+    for (TTF_Font* f : fonts_)
+        if (f) TTF_CloseFont(f);
 }
 
 // Japanese faces carry Cyrillic and Greek only in the full-width forms of their character set,
@@ -63,14 +77,16 @@ FontFace::~FontFace() {
 int FontFace::fontFor(char32_t c) const {
     auto it = faceFor_.find(c);
     if (it != faceFor_.end()) return it->second;
+    const char32_t reference = alphabetReference(c);
     std::vector<size_t> having;
-    for (size_t i = 0; i < fonts_.size(); ++i)
-        if (TTF_GlyphIsProvided32(fonts_[i], c)) having.push_back(i);
+    // Later faces are asked only to fill a gap, or for an alphabet the earlier ones may set wide.
+    for (size_t i = 0; i < fonts_.size() && (having.empty() || reference); ++i)
+        if (provides(i, c)) having.push_back(i);
     int chosen = having.empty() ? 0 : static_cast<int>(having.front());  // else the primary's box
-    if (const char32_t reference = alphabetReference(c); reference && having.size() > 1) {
+    if (reference && having.size() > 1) {
         auto fullWidth = [&](size_t i) {
             int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-            if (TTF_GlyphMetrics32(fonts_[i], reference, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
+            if (TTF_GlyphMetrics32(font(i), reference, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
             return static_cast<float>(advance) >= kFullWidth * static_cast<float>(pixelSize_);
         };
         auto proportional = std::find_if(having.begin(), having.end(), [&](size_t i) { return !fullWidth(i); });
@@ -81,14 +97,16 @@ int FontFace::fontFor(char32_t c) const {
 }
 
 bool FontFace::hasGlyph(char32_t c) const {
-    return std::any_of(fonts_.begin(), fonts_.end(), [c](TTF_Font* f) { return TTF_GlyphIsProvided32(f, c) != 0; });
+    for (size_t i = 0; i < fonts_.size(); ++i)
+        if (provides(i, c)) return true;
+    return false;
 }
 
 float FontFace::advance(char32_t c) const {
     auto it = advances_.find(c);
     if (it != advances_.end()) return it->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, value = 0;
-    TTF_GlyphMetrics32(fonts_[static_cast<size_t>(fontFor(c))], c, &minx, &maxx, &miny, &maxy, &value);
+    TTF_GlyphMetrics32(font(static_cast<size_t>(fontFor(c))), c, &minx, &maxx, &miny, &maxy, &value);
     advances_.emplace(c, static_cast<float>(value));
     return static_cast<float>(value);
 }
@@ -102,7 +120,7 @@ const Glyph& FontFace::glyph(char32_t c) {
 float FontFace::kerning(char32_t previous, char32_t c) const {
     int a = fontFor(previous), b = fontFor(c);
     if (a != b) return 0;
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(fonts_[static_cast<size_t>(a)], previous, c));
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font(static_cast<size_t>(a)), previous, c));
 }
 
 // SDL_ttf draws one glyph into a surface one line tall whose top row is the font's ascent above the
@@ -110,11 +128,11 @@ float FontFace::kerning(char32_t previous, char32_t c) const {
 Glyph FontFace::rasterise(char32_t c) {
     Glyph glyph;
     glyph.fontIndex = fontFor(c);
-    TTF_Font* font = fonts_[static_cast<size_t>(glyph.fontIndex)];
+    TTF_Font* ttf = font(static_cast<size_t>(glyph.fontIndex));
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
+    if (TTF_GlyphMetrics32(ttf, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
     glyph.advance = static_cast<float>(advance);
-    SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* drawn = TTF_RenderGlyph32_Blended(ttf, c, SDL_Color{255, 255, 255, 255});
     if (!drawn) return glyph;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
@@ -137,7 +155,7 @@ Glyph FontFace::rasterise(char32_t c) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) alpha[static_cast<size_t>(h - 1 - y) * w + x] = alphaAt(x0 + x, y0 + y);
         glyph.slot = atlas_.add(w, h, alpha.data());
-        int ascent = TTF_FontAscent(font);
+        int ascent = TTF_FontAscent(ttf);
         float left = static_cast<float>(std::min(0, minx) + x0);
         float bottom = static_cast<float>(ascent - y1 - 1);
         glyph.offset = {left, bottom};

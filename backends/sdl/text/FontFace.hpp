@@ -25,8 +25,9 @@ struct Glyph {
 
 class FontFace {
 public:
-    // Opens the files at `pixelSize`; a fallback that does not open is logged and left out. None
-    // when the first (the font itself) does not open.
+    // The files at `pixelSize`: the first (the font itself) opened now, none when it does not
+    // open; each fallback when a character first needs it (one that does not open is logged and
+    // left out).
     static std::unique_ptr<FontFace> open(const std::vector<std::filesystem::path>& files, int pixelSize,
                                           GlyphAtlas& atlas);
     ~FontFace();
@@ -45,11 +46,15 @@ public:
     float kerning(char32_t previous, char32_t c) const;
 
 private:
-    FontFace(std::vector<_TTF_Font*> fonts, int pixelSize, GlyphAtlas& atlas);
+    FontFace(std::vector<std::filesystem::path> files, _TTF_Font* primary, int pixelSize, GlyphAtlas& atlas);
+    _TTF_Font* font(size_t index) const;  // opened on first use; null when it cannot be
+    bool provides(size_t index, char32_t c) const;
     int fontFor(char32_t c) const;
     Glyph rasterise(char32_t c);
 
-    std::vector<_TTF_Font*> fonts_;
+    std::vector<std::filesystem::path> files_;
+    mutable std::vector<_TTF_Font*> fonts_;
+    mutable std::vector<bool> tried_;
     int pixelSize_;
     GlyphAtlas& atlas_;
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
