@@ -396,6 +396,51 @@ TEST(PartialFrame, ChangesAboveTheSameQuadsStartFromThoseQuadsDrawnOnce) {
     }
 }
 
+// What is kept under moving quads is only the region of the frame they were drawn again in: a quad
+// far from it that starts to move too, above the same quads, has the layer made again over both,
+// and no box is ever drawn from a layer that does not reach it.
+TEST(PartialFrame, ABoxOutsideTheKeptRegionHasTheLayerMadeAgainOverBoth) {
+    sdl::SdlApp* app = offscreenApp();
+    ASSERT_NE(app, nullptr) << "no offscreen GL 3.3 context";
+    World world;
+    world.createObject("Camera")->addComponent<Camera>();
+    world.createObject("Ambient")->addComponent<AmbientLight>()->intensity = 0.9f;
+    GameObject* wall = PictureRoom::sprite(world, "Wall", {0, 0, 9}, {7, 9}, "Textures/checker");
+    wall->getComponent<SpriteRenderer>()->lit = true;
+    GameObject* near = PictureRoom::sprite(world, "Near", {-1.5f, 2.5f, 8}, {0.8f, 0.8f}, "Textures/disc");
+    GameObject* far = PictureRoom::sprite(world, "Far", {1.5f, -2.5f, 8}, {0.8f, 0.8f}, "Textures/stripes");
+    near->getComponent<SpriteRenderer>()->sortingOrder = 1;
+    far->getComponent<SpriteRenderer>()->sortingOrder = 2;  // above the first to change
+    app->attach(world);
+    app->stepFrame(1.0 / 60);
+    app->stepFrame(1.0 / 60);  // the pictures are in
+    struct Phase {
+        const char* what;
+        bool farMoves;
+        std::vector<int> starts;  // frames drawn from the layer
+    };
+    const Phase phases[] = {
+        {"the near quad moves: the layer is kept for its region", false, {0, 0, 1, 1}},
+        {"the far one moves too: made again over both at once", true, {1, 1, 1}},
+    };
+    int frame = 0;
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.what);
+        std::vector<int> starts;
+        for (size_t i = 0; i < phase.starts.size(); ++i, ++frame) {
+            near->transform().setLocalPosition({-1.5f + 0.05f * static_cast<float>(frame), 2.5f, 8});
+            if (phase.farMoves) far->transform().setLocalPosition({1.5f - 0.05f * static_cast<float>(frame), -2.5f, 8});
+            app->stepFrame(1.0 / 60);
+            starts.push_back(app->renderer().underLayerStarts());
+            EXPECT_LT(app->renderer().redrawnPixels(), 640 * 1136 / 4);
+        }
+        EXPECT_EQ(starts, phase.starts);
+    }
+    // A box drawn from a layer that does not reach it would have left the far quad's old pixels.
+    EXPECT_EQ(pixelsUnlikeAWholeRedraw(*app), 0);
+    app->detach();
+}
+
 // Stripes half revealed by a mask that fades out, behind what moves, in the room and in the picture:
 // the layers kept under the moving quads, and the picture itself, keep the mask's shape.
 TEST(PartialFrame, MasksKeepTheirShapeInWhatIsKeptUnderMovingQuads) {

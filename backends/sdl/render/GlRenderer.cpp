@@ -220,15 +220,16 @@ void GlRenderer::render(World& world) {
         // A picture that clears itself can start from its own under-layer.
         UnderLayer& under = targets_.underLayer(list.targetTexture);
         const ListRun run[] = {{&list, 0}};
+        const glm::ivec2 targetSize(target->width(), target->height());
         size_t from = textureArea && list.clearFlags == CameraClear::SolidColor
                           ? startOver(under, targets_.damage(list.targetTexture), textureRests[c], run,
-                                      list.items.size(), glm::ivec2(target->width(), target->height()))
+                                      list.items.size(), targetSize, textureArea->bounds())
                           : 0;
         underLayerStarts_ += from > 0;
         eachBox(textureArea, [&](std::optional<PixelBox> box) {
             target->bind();
             painter_.limitTo(box);
-            if (from > 0) drawWhole(*under.texture(), glm::ivec2(target->width(), target->height()));
+            if (from > 0) drawLayer(under);
             drawList(*cameras[c], list, worldItems, from, {targets_.damage(list.targetTexture).marks(), box});
         });
     }
@@ -237,9 +238,10 @@ void GlRenderer::render(World& world) {
     for (size_t c = 0; c < lists.size(); ++c)
         if (isScreenList(c)) screenRuns.push_back({&lists[c], firstMarkOf[c]});
     // World-space UI is drawn with the lists, not told apart by marks: no under-layer then.
-    const size_t fromMark = area && !area->empty() && worldItems.empty()
-                                ? startOver(under_, damage_, screenRest.value(), screenRuns, sceneMarks, size)
-                                : 0;
+    const size_t fromMark =
+        area && !area->empty() && worldItems.empty()
+            ? startOver(under_, damage_, screenRest.value(), screenRuns, sceneMarks, size, area->bounds())
+            : 0;
     underLayerStarts_ += fromMark > 0;
 
     // The frame's marks: the screen lists' quads list by list, then the screen canvases' items.
@@ -255,7 +257,7 @@ void GlRenderer::render(World& world) {
             start = *covering;
             ++coveredStarts_;
         } else if (fromMark > 0) {
-            drawWhole(*under_.texture(), size);
+            drawLayer(under_);
         }
         if (start == 0) {
             glClearColor(0, 0, 0, 1);
@@ -288,21 +290,25 @@ void GlRenderer::render(World& world) {
 }
 
 size_t GlRenderer::startOver(UnderLayer& under, const FrameDamage& damage, std::uint64_t rest,
-                             std::span<const ListRun> runs, size_t sceneMarks, glm::ivec2 size) {
+                             std::span<const ListRun> runs, size_t sceneMarks, glm::ivec2 size,
+                             const PixelBox& needed) {
     const std::vector<DrawMark>& marks = damage.marks();
-    size_t held = under.holds(rest, marks);
+    size_t held = under.holds(rest, marks, needed);
     size_t firstChange = std::min(damage.firstChange(), sceneMarks);
     if (!under.worthMaking(firstChange) || held >= firstChange) return held;
     const bool masked = std::any_of(runs.begin(), runs.end(), [](const ListRun& r) { return !r.list->masks.empty(); });
-    Framebuffer* target = under.target(size, masked);
+    const PixelBox region = under.regionFor(needed, size);
+    Framebuffer* target = under.target(region, masked);
     if (!target) return held;
     target->bind();
     painter_.limitTo(std::nullopt);
+    painter_.setOrigin({region.x, region.y});
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     for (const ListRun& run : runs)
         if (run.firstMark < firstChange) scene_.draw(*run.list, 0, firstChange - run.firstMark);
-    under.made(rest, std::span(marks).first(firstChange));
+    painter_.setOrigin({0, 0});
+    under.made(rest, std::span(marks).first(firstChange), region, size);
     return firstChange;
 }
 
@@ -366,8 +372,18 @@ void GlRenderer::blitToWindow() {
     drawWhole(frame_->color(), drawable_());  // the frame is opaque
 }
 
+void GlRenderer::drawLayer(const UnderLayer& under) {
+    const PixelBox& r = under.region();
+    painter_.viewport(r.x, r.y, r.w, r.h);
+    drawQuad(*under.texture());
+}
+
 void GlRenderer::drawWhole(const GlTexture& texture, glm::ivec2 size, const Painter::Look& look) {
     glViewport(0, 0, size.x, size.y);
+    drawQuad(texture, look);
+}
+
+void GlRenderer::drawQuad(const GlTexture& texture, const Painter::Look& look) {
     painter_.begin(glm::ortho(0.f, 1.f, 0.f, 1.f));
     const glm::vec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

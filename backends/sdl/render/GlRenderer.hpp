@@ -103,10 +103,15 @@ private:
     // Where the boxes of a target drawn again can start among its marks: from the first one its
     // under-layer does not hold, once the layer is made anew if that is worth it. The marks are
     // those `damage` was last given, the first `sceneMarks` of them the quads of `runs`.
+    // The layer keeps the region of the frame (of `size`) that `needed` and the boxes before lie in.
     size_t startOver(UnderLayer& under, const FrameDamage& damage, std::uint64_t rest, std::span<const ListRun> runs,
-                     size_t sceneMarks, glm::ivec2 size);
+                     size_t sceneMarks, glm::ivec2 size, const PixelBox& needed);
+    // What an under-layer keeps, over the pixels of its region (within the limit).
+    void drawLayer(const UnderLayer& under);
     // A texture of the target's `size` over the whole of it (within the limit), tinted by `look`.
     void drawWhole(const GlTexture& texture, glm::ivec2 size, const Painter::Look& look = {});
+    // A texture over the whole viewport, tinted by `look`.
+    void drawQuad(const GlTexture& texture, const Painter::Look& look = {});
     // A root screen-space canvas's units letterboxed into a frame of `size` pixels.
     UiSpace screenSpace(const Canvas& canvas, glm::ivec2 size) const;
 

@@ -41,7 +41,7 @@ void Painter::scissor(std::optional<PixelBox> box) {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(box->x, box->y, std::max(box->w, 0), std::max(box->h, 0));
+    glScissor(box->x - origin_.x, box->y - origin_.y, std::max(box->w, 0), std::max(box->h, 0));
 }
 
 }  // namespace corvane::sdl

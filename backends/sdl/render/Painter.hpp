@@ -6,6 +6,7 @@
 #include <span>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 #include "backends/sdl/gl/TriangleBatch.hpp"
 #include "backends/sdl/render/PixelBox.hpp"
@@ -38,6 +39,12 @@ public:
 
     TriangleBatch& batch() { return batch_; }
 
+    // Where the bound target's pixel (0, 0) lies in the frame the boxes and viewports are given in:
+    // a layer that keeps only part of the frame.
+    void setOrigin(glm::ivec2 origin) { origin_ = origin; }
+    // The viewport, in the frame's pixels.
+    void viewport(int x, int y, int w, int h) const { glViewport(x - origin_.x, y - origin_.y, w, h); }
+
     // Keeps every later draw and clear inside `box` (none: the whole target) until changed.
     void limitTo(std::optional<PixelBox> box);
     // Scissors to `box` within the limit; none leaves the limit alone. Flush first.
@@ -49,6 +56,7 @@ private:
     ShadingState shading_;
     std::optional<bool> plain_;  // the pending quads draw with the plain program; none: not chosen yet
     std::optional<PixelBox> limit_;
+    glm::ivec2 origin_{0, 0};
 };
 
 }  // namespace corvane::sdl

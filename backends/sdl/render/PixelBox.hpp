@@ -16,6 +16,10 @@ struct PixelBox {
         int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
         return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     }
+    // Whether every pixel of `o` lies in this box (an empty one lies anywhere).
+    bool contains(const PixelBox& o) const {
+        return o.empty() || (o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h);
+    }
     // The smallest box holding both; an empty box adds nothing.
     PixelBox unite(const PixelBox& o) const {
         if (o.empty()) return *this;

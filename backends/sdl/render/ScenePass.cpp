@@ -65,7 +65,7 @@ void ScenePass::draw(const RenderList& list, size_t from, size_t to, const Drawn
     GLint x = static_cast<GLint>(rect.x), y = static_cast<GLint>(rect.y);
     GLsizei w = static_cast<GLsizei>(rect.z), h = static_cast<GLsizei>(rect.w);
     if (w <= 0 || h <= 0) return;
-    glViewport(x, y, w, h);
+    painter_.viewport(x, y, w, h);
     painter_.scissor(PixelBox{x, y, w, h});
     // Nothing tests depth, and the stencil is cleared when masks are first drawn into it: only the
     // colour is cleared, which a software rasteriser pays for pixel by pixel.

@@ -4,8 +4,16 @@
 
 namespace corvane::sdl {
 
-size_t UnderLayer::holds(std::uint64_t rest, std::span<const DrawMark> marks) const {
-    if (!kept_ || rest != rest_ || marks.size() < marks_.size()) return 0;
+namespace {
+
+constexpr int kTile = 64;  // llvmpipe's; a texture of part of a tile costs the whole tile
+
+int roundDown(int v) { return v >= 0 ? v / kTile * kTile : -((-v + kTile - 1) / kTile * kTile); }
+
+}  // namespace
+
+size_t UnderLayer::holds(std::uint64_t rest, std::span<const DrawMark> marks, const PixelBox& needed) const {
+    if (!kept_ || rest != rest_ || marks.size() < marks_.size() || !region_.contains(needed)) return 0;
     return std::equal(marks_.begin(), marks_.end(), marks.begin()) ? marks_.size() : 0;
 }
 
@@ -15,18 +23,32 @@ bool UnderLayer::worthMaking(size_t count) {
     return count > 0 && stable;
 }
 
-Framebuffer* UnderLayer::target(glm::ivec2 size, bool stencil) {
-    if (!framebuffer_ || framebuffer_->width() != size.x || framebuffer_->height() != size.y ||
+PixelBox UnderLayer::regionFor(const PixelBox& needed, glm::ivec2 size) const {
+    const PixelBox whole{0, 0, size.x, size.y};
+    PixelBox region = needed.intersect(whole);
+    // Boxes drawn again before, in a frame of this size, are likely to be drawn again.
+    if (framebuffer_ && frameSize_ == size) region = region.unite(region_);
+    if (region.empty()) return whole;
+    const int x0 = roundDown(region.x), y0 = roundDown(region.y);
+    const int x1 = roundDown(region.x + region.w + kTile - 1), y1 = roundDown(region.y + region.h + kTile - 1);
+    return PixelBox{x0, y0, x1 - x0, y1 - y0}.intersect(whole);
+}
+
+Framebuffer* UnderLayer::target(const PixelBox& region, bool stencil) {
+    if (!framebuffer_ || framebuffer_->width() != region.w || framebuffer_->height() != region.h ||
         framebuffer_->hasStencil() != stencil)
-        framebuffer_ = std::make_unique<Framebuffer>(size.x, size.y, stencil);
+        framebuffer_ = std::make_unique<Framebuffer>(region.w, region.h, stencil);
     if (framebuffer_->complete()) return framebuffer_.get();
     framebuffer_.reset();
     kept_ = false;
     return nullptr;
 }
 
-void UnderLayer::made(std::uint64_t rest, std::span<const DrawMark> marks) {
+void UnderLayer::made(std::uint64_t rest, std::span<const DrawMark> marks, const PixelBox& region,
+                      glm::ivec2 frameSize) {
     rest_ = rest;
+    region_ = region;
+    frameSize_ = frameSize;
     marks_.assign(marks.begin(), marks.end());
     kept_ = true;
 }
