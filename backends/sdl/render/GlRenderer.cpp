@@ -34,9 +34,7 @@ float pixelsPerWorldUnit(const CameraView& view, const glm::vec3& point) {
     return view.pixelRect.w / (2 * z * std::tan(glm::radians(view.fieldOfView) * 0.5f));
 }
 
-// Which cameras' lists to draw: every camera of the screen, and a camera filming a render texture
-// only while something drawn this frame shows that texture (a picture off screen costs nothing; it
-// is filmed again in the frame it comes back into view).
+// The most lights that shine on one lit quad of the lists drawn.
 int mostLightsOnAQuad(const std::vector<RenderList>& lists, const std::vector<bool>& needed) {
     int most = 0;
     for (size_t c = 0; c < lists.size(); ++c)
@@ -46,6 +44,9 @@ int mostLightsOnAQuad(const std::vector<RenderList>& lists, const std::vector<bo
     return most;
 }
 
+// Which cameras' lists to draw: every camera of the screen, and a camera filming a render texture
+// only while something drawn this frame shows that texture (a picture off screen costs nothing; it
+// is filmed again in the frame it comes back into view).
 std::vector<bool> texturePassesNeeded(const std::vector<RenderList>& lists) {
     std::vector<bool> needed(lists.size(), false);
     std::set<std::string_view> shown;
@@ -299,7 +300,7 @@ size_t GlRenderer::startOver(UnderLayer& under, const FrameDamage& damage, std::
     const bool masked = std::any_of(runs.begin(), runs.end(), [](const ListRun& r) { return !r.list->masks.empty(); });
     const PixelBox region = under.regionFor(needed, size);
     Framebuffer* target = under.target(region, masked);
-    if (!target) return held;
+    if (!target) return 0;  // the layer it had is gone with it
     target->bind();
     painter_.limitTo(std::nullopt);
     painter_.setOrigin({region.x, region.y});

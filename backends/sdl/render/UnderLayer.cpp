@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kTile = 64;  // llvmpipe's; a texture of part of a tile costs the whole tile
 
-int roundDown(int v) { return v >= 0 ? v / kTile * kTile : -((-v + kTile - 1) / kTile * kTile); }
+int roundDown(int v) { return v / kTile * kTile; }  // v at least 0
 
 }  // namespace
 
